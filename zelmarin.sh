@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Set-up, build, start and test of the calculator on Debian.
+#   ./zelmarin.sh run     install what is missing, build, start the calculator
+#   ./zelmarin.sh test    install what is missing, build, run every test headless
+#   ./zelmarin.sh bench   build and run the benchmarks
+#   ./zelmarin.sh fuzz [SECONDS]   build and run the fuzzer (clang)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+BUILD_DIR=${ZELMARIN_BUILD_DIR:-build}
+JOBS=$(nproc 2>/dev/null || echo 2)
+
+PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation fonts-dejavu-core
+  locales
+  xvfb xauth x11-utils
+  desktop-file-utils appstream dpkg-dev
+)
+
+# Installs the Debian packages that are missing, as root; otherwise prints the command.
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    if [[ $(id -u) -eq 0 ]]; then
+      export DEBIAN_FRONTEND=noninteractive
+      apt-get update -qq
+      apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+    else
+      echo "Missing packages. Run as root:" >&2
+      echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+  fi
+  # The core's tests also run under a locale with a decimal comma.
+  if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+    if [[ $(id -u) -eq 0 ]]; then
+      localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+    else
+      echo "Missing locale ru_RU.UTF-8. Run as root:" >&2
+      echo "  sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8" >&2
+      exit 1
+    fi
+  fi
+}
+
+configure_and_build() {
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$BUILD_DIR" -j "$JOBS"
+}
+
+case "${1:-run}" in
+  run)
+    install_missing
+    configure_and_build
+    exec "$BUILD_DIR/zelmarin/zelmarin"
+    ;;
+  test)
+    install_missing
+    configure_and_build
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
+    ;;
+  bench)
+    install_missing
+    configure_and_build -DZELMARIN_WITH_BENCHMARKS=ON
+    for b in "$BUILD_DIR"/bench/*_bench; do "$b"; done
+    ;;
+  fuzz)
+    install_missing
+    exec fuzz/run_fuzzer.sh "${2:-600}"
+    ;;
+  *)
+    echo "usage: $0 run|test|bench|fuzz [SECONDS]" >&2
+    exit 2
+    ;;
+esac
