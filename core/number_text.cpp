@@ -1,0 +1,224 @@
+// Writing and reading number texts: FormatNumber and ParseNumber.
+//
+// Both go through the C library's correctly rounded conversions, always on a "C" locale
+// object of their own: the window library switches the process to the user's locale at
+// start-up, and under ru_RU the C library would write and expect ',' itself. The
+// calculator's own notation (decimal comma, 'E', the exponent rule) is handled here.
+
+#include "core/number_text.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "core/failures.h"
+
+namespace {
+
+// The "C" locale, made once; never freed (it lives as long as the process).
+locale_t CLocale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return locale;
+}
+
+// The 80-bit value's fields, read from its bytes (x86-64: significand in bytes 0..7,
+// sign and 15-bit exponent in bytes 8..9).
+struct ExtendedFields {
+  bool negative;
+  unsigned exponent;
+  std::uint64_t significand;
+};
+
+ExtendedFields FieldsOf(long double value) {
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &value, sizeof bytes);
+  ExtendedFields fields{};
+  std::memcpy(&fields.significand, bytes, 8);
+  const unsigned signAndExponent = bytes[8] | (unsigned(bytes[9]) << 8);
+  fields.negative = (signAndExponent & 0x8000) != 0;
+  fields.exponent = signAndExponent & 0x7FFF;
+  return fields;
+}
+
+constexpr int kSignificantDigits = 15;
+constexpr int kScaledDigits = 18;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Appends the decimal digits of a non-negative number.
+char* WriteUnsigned(char* out, unsigned number) {
+  char reversed[12];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number != 0);
+  while (count > 0) *out++ = reversed[--count];
+  return out;
+}
+
+}  // namespace
+
+std::string FormatNumber(long double value) {
+  // 1. Special values.
+  const ExtendedFields fields = FieldsOf(value);
+  if (fields.exponent == 0) return "0";
+  const std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+  if (fields.exponent == 0x7FFF) {
+    if (fields.significand == kIntegerBit) return fields.negative ? "-INF" : "INF";
+    return "NAN";
+  }
+  // An unnormal (integer bit clear, exponent not zero) is no valid value of the
+  // format; the processor refuses it as an operand, so it is written like a NaN.
+  if ((fields.significand & kIntegerBit) == 0) return "NAN";
+
+  // 2. The 18 significant digits, correctly rounded: "d.ddddddddddddddddde±X".
+  char scaled[40];
+  const locale_t previous = uselocale(CLocale());
+  std::snprintf(scaled, sizeof scaled, "%.17Le", fabsl(value));
+  uselocale(previous);
+
+  char digits[kScaledDigits];
+  digits[0] = scaled[0];
+  std::memcpy(digits + 1, scaled + 2, kScaledDigits - 1);
+  const char* exponentText = scaled + 2 + (kScaledDigits - 1) + 1;  // after the 'e'
+  const bool exponentNegative = *exponentText == '-';
+  int exponent = 0;
+  for (const char* p = exponentText + 1; IsDigit(*p); ++p) exponent = exponent * 10 + (*p - '0');
+  // D: value = 0.d1d2d3... * 10^D.
+  int decimalExponent = (exponentNegative ? -exponent : exponent) + 1;
+
+  // The cut to 15 digits: the 16th digit rounds half up; a carry through nines leaves "1".
+  int count = kSignificantDigits;
+  if (digits[kSignificantDigits] >= '5') {
+    int i = kSignificantDigits - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      digits[0] = '1';
+      count = 1;
+      ++decimalExponent;
+    }
+  }
+  while (count > 1 && digits[count - 1] == '0') --count;
+
+  // 3. to 6. Notation, sign, digits. The longest text is '-1,23456789012345E-4932'.
+  char text[32];
+  char* out = text;
+  if (fields.negative) *out++ = '-';
+  if (decimalExponent >= -3 && decimalExponent <= kSignificantDigits) {
+    if (decimalExponent <= 0) {
+      *out++ = '0';
+      *out++ = ',';
+      for (int i = 0; i < -decimalExponent; ++i) *out++ = '0';
+      std::memcpy(out, digits, count);
+      out += count;
+    } else {
+      for (int i = 0; i < decimalExponent; ++i) *out++ = i < count ? digits[i] : '0';
+      if (count > decimalExponent) {
+        *out++ = ',';
+        std::memcpy(out, digits + decimalExponent, count - decimalExponent);
+        out += count - decimalExponent;
+      }
+    }
+  } else {
+    *out++ = digits[0];
+    if (count > 1) {
+      *out++ = ',';
+      std::memcpy(out, digits + 1, count - 1);
+      out += count - 1;
+    }
+    *out++ = 'E';
+    const int shown = decimalExponent - 1;
+    if (shown < 0) *out++ = '-';
+    out = WriteUnsigned(out, static_cast<unsigned>(shown < 0 ? -shown : shown));
+  }
+  return std::string(text, out);
+}
+
+long double ParseNumber(const std::string& text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+
+  // 1. Leading blanks; 2. one sign.
+  while (p < end && *p == ' ') ++p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
+  }
+  // 3. The mantissa: digits, optionally a comma and more digits; at least one of them.
+  const char* const integerStart = p;
+  while (p < end && IsDigit(*p)) ++p;
+  const char* const integerEnd = p;
+  const char* fractionStart = p;
+  const char* fractionEnd = p;
+  bool tookMantissa = integerEnd != integerStart;
+  if (p < end && *p == ',') {
+    ++p;
+    fractionStart = p;
+    while (p < end && IsDigit(*p)) ++p;
+    fractionEnd = p;
+    tookMantissa = true;
+  }
+  if (!tookMantissa) throw EConvertError::ForText(text);
+
+  // 4. The exponent. Its digits are taken until its value reaches 500: beyond that
+  // every value is out of range anyway, and a digit that follows is refused.
+  bool exponentNegative = false;
+  unsigned exponent = 0;
+  if (p < end && (*p == 'E' || *p == 'e')) {
+    ++p;
+    if (p < end && (*p == '+' || *p == '-')) {
+      exponentNegative = *p == '-';
+      ++p;
+    }
+    while (p < end && IsDigit(*p) && exponent < 500) exponent = exponent * 10 + unsigned(*p++ - '0');
+  }
+  // 5. Trailing blanks; then the text must end.
+  while (p < end && *p == ' ') ++p;
+  if (p != end) throw EConvertError::ForText(text);
+
+  const std::size_t integerDigits = integerEnd - integerStart;
+  const std::size_t fractionDigits = fractionEnd - fractionStart;
+  if (integerDigits + fractionDigits == 0) return negative ? -0.0L : 0.0L;  // "," and "-,"
+
+  // 6. The value, correctly rounded, from a plain C text "-ddd.ddde-ddd". A stack
+  // buffer serves every text an edit field can hold; longer ones take the heap.
+  const std::size_t length = 1 + integerDigits + 1 + fractionDigits + 2 + 4 + 1;
+  char local[320];
+  std::string heap;
+  char* const cText = length <= sizeof local ? local : (heap.resize(length), heap.data());
+  char* out = cText;
+  if (negative) *out++ = '-';
+  std::memcpy(out, integerStart, integerDigits);
+  out += integerDigits;
+  *out++ = '.';
+  std::memcpy(out, fractionStart, fractionDigits);
+  out += fractionDigits;
+  *out++ = 'e';
+  if (exponentNegative) *out++ = '-';
+  out = WriteUnsigned(out, exponent);
+  *out = '\0';
+
+  // The read runs with every fault masked and leaves the caller's control word and
+  // pending flags exactly as they were.
+  std::fenv_t environment;
+  std::feholdexcept(&environment);
+  const int savedErrno = errno;
+  const long double value = strtold_l(cText, nullptr, CLocale());
+  errno = savedErrno;
+  const bool overflow = std::isinf(value);
+  std::fesetenv(&environment);
+
+  // 7. Overflow refuses the text; underflow gives zero or a denormal.
+  if (overflow) throw EConvertError::ForText(text);
+  return value;
+}
