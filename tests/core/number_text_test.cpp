@@ -1,0 +1,594 @@
+// Number texts: writing, reading, the entry checks and the three edits.
+//
+// Runs twice under CTest: in the "C" locale and under ru_RU.UTF-8, whose decimal
+// separator is ','; main() switches the C library to the environment's locale the way
+// the window library does at start-up, so a conversion that leans on the process
+// locale fails the second run.
+//
+// The tables in tests/core/data/ were worked out by an exact reference (integer and
+// rational arithmetic); the hand tables here are the documented behaviour.
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/cp1251.h"
+#include "core/failures.h"
+#include "core/message_sink.h"
+#include "core/number_text.h"
+
+namespace {
+
+// ---- Helpers ----
+
+struct Box {
+  std::string text;     // UTF-8
+  std::string caption;  // UTF-8
+  unsigned flags;
+  bool operator==(const Box&) const = default;
+};
+
+void PrintTo(const Box& box, std::ostream* os) {
+  *os << "{\"" << box.text << "\" | \"" << box.caption << "\" | 0x" << std::hex << box.flags
+      << std::dec << "}";
+}
+
+const Box kUnfitBox{"Ну и что мне всунули ???", "Ошибка ввода", 0x10};
+const Box kCountBox{"Число хочу! А это что?", "Ошибка ввода", 0x10};
+const Box kMinusBox{"Исправьте, пожалуйста, положение знака \"минус\"", "Ошибка ввода", 0x10};
+const Box kNoDataBox{"Не хватает данных!", "Ошибка ввода", 0x10};
+
+// Records every box the core shows (converted to UTF-8) and restores the previous sink.
+class RecordingSink {
+ public:
+  RecordingSink()
+      : previous_(SetMessageSink([this](const std::string& text, const std::string& caption,
+                                        unsigned flags) {
+          boxes_.push_back({Cp1251ToUtf8(text), Cp1251ToUtf8(caption), flags});
+        })) {}
+  ~RecordingSink() { SetMessageSink(std::move(previous_)); }
+  RecordingSink(const RecordingSink&) = delete;
+  RecordingSink& operator=(const RecordingSink&) = delete;
+
+  std::vector<Box> Take() { return std::exchange(boxes_, {}); }
+
+ private:
+  std::vector<Box> boxes_;
+  MessageSink previous_;
+};
+
+// The 80-bit value of 20 hex digits: sign and exponent (4), then the significand (16).
+long double FromBits(const std::string& hex) {
+  const std::uint16_t signAndExponent = static_cast<std::uint16_t>(std::stoul(hex.substr(0, 4), nullptr, 16));
+  const std::uint64_t significand = std::stoull(hex.substr(4, 16), nullptr, 16);
+  long double value = 0;
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &significand, 8);
+  bytes[8] = static_cast<unsigned char>(signAndExponent & 0xFF);
+  bytes[9] = static_cast<unsigned char>(signAndExponent >> 8);
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+std::string BitsOf(long double value) {
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &value, sizeof bytes);
+  std::uint64_t significand;
+  std::memcpy(&significand, bytes, 8);
+  char hex[24];
+  std::snprintf(hex, sizeof hex, "%02X%02X%016llX", bytes[9], bytes[8],
+                static_cast<unsigned long long>(significand));
+  return hex;
+}
+
+// A text of the data files: bytes 0x21..0x7E as themselves, "\\" a backslash, "\xHH" any byte.
+std::string Unescape(const std::string& field) {
+  std::string out;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + 1 < field.size() && field[i + 1] == '\\') {
+      out += '\\';
+      ++i;
+    } else if (field[i] == '\\' && i + 3 < field.size() && field[i + 1] == 'x') {
+      out += static_cast<char>(std::stoi(field.substr(i + 2, 2), nullptr, 16));
+      i += 3;
+    } else {
+      out += field[i];
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Split(const std::string& line, const std::string& separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t at; (at = line.find(separator, start)) != std::string::npos; start = at + separator.size())
+    parts.push_back(line.substr(start, at - start));
+  parts.push_back(line.substr(start));
+  return parts;
+}
+
+struct DataRow {
+  int line;
+  std::vector<std::string> fields;
+};
+
+// The rows of one data file (tab-separated; '#' opens the header).
+std::vector<DataRow> ReadData(const std::string& name) {
+  std::ifstream file(std::string(ZELMARIN_TEST_DATA) + "/" + name);
+  EXPECT_TRUE(file.is_open()) << name;
+  std::vector<DataRow> rows;
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    rows.push_back({number, Split(line, "\t")});
+  }
+  EXPECT_FALSE(rows.empty()) << name;
+  return rows;
+}
+
+// "(none)" or "text|caption|0xFLAGS" joined by "||".
+std::vector<Box> ParseBoxes(const std::string& field) {
+  std::vector<Box> boxes;
+  if (field == "(none)") return boxes;
+  for (const std::string& one : Split(field, "||")) {
+    const std::vector<std::string> parts = Split(one, "|");
+    boxes.push_back({parts.at(0), parts.at(1), static_cast<unsigned>(std::stoul(parts.at(2), nullptr, 16))});
+  }
+  return boxes;
+}
+
+// What a call ended with: a result, or "!Kind: message" for an escaping failure.
+template <typename F>
+std::string Outcome(F&& call) {
+  try {
+    return call();
+  } catch (const Exception& e) {
+    return "!" + e.ClassName() + ": " + e.Message();
+  }
+}
+
+std::string ParseOutcome(const std::string& text) {
+  return Outcome([&] { return BitsOf(ParseNumber(text)); });
+}
+
+std::string Repeated(char c, std::size_t count) { return std::string(count, c); }
+
+const std::string kRangeCheck = "!ERangeError: Range check error";
+
+// ---- The locale of the run ----
+
+TEST(NumberTextLocale, CommaLocaleIsActiveWhenAsked) {
+  const char* asked = std::getenv("LC_ALL");
+  if (asked == nullptr || std::string(asked).rfind("ru_RU", 0) != 0) GTEST_SKIP() << "C locale run";
+  // Without the locale installed setlocale falls back to "C" and the run proves nothing.
+  EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+}
+
+// ---- FormatNumber ----
+
+TEST(FormatNumber, DocumentedTable) {
+  const struct {
+    long double value;
+    const char* text;
+  } cases[] = {
+      {0.0L, "0"},
+      {-0.0L, "0"},
+      {2.5L, "2,5"},
+      {-0.5L, "-0,5"},
+      {1.0L / 3.0L, "0,333333333333333"},
+      {2.0L / 3.0L, "0,666666666666667"},
+      {0.0001L, "0,0001"},
+      {0.00001L, "1E-5"},
+      {0.000015L, "1,5E-5"},
+      {1E14L, "100000000000000"},
+      {999999999999999.0L, "999999999999999"},
+      {1E15L, "1E15"},
+      {123456789012345678.0L, "1,23456789012346E17"},
+      {1.5E-300L, "1,5E-300"},
+      {1E-4940L, "0"},  // a denormal
+      {-1E20L, "-1E20"},
+      {1234567890123456.0L, "1,23456789012346E15"},
+      {999999999999999.5L, "1E15"},  // the carry raises D to 16
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text) << BitsOf(c.value);
+}
+
+TEST(FormatNumber, Limits) {
+  const struct {
+    long double value;
+    const char* text;
+  } cases[] = {
+      {LDBL_MAX, "1,18973149535723E4932"},
+      {-LDBL_MAX, "-1,18973149535723E4932"},
+      {LDBL_MIN, "3,36210314311209E-4932"},  // the smallest normal value
+      {-LDBL_MIN, "-3,36210314311209E-4932"},
+      {LDBL_TRUE_MIN, "0"},
+      {-LDBL_TRUE_MIN, "0"},
+      {LDBL_MIN - LDBL_TRUE_MIN, "0"},  // the largest denormal
+      {1.0L, "1"},
+      {-1.0L, "-1"},
+      {0.001L, "0,001"},          // D = -2
+      {0.00099999999999999L, "0,00099999999999999"},  // D = -3, the last fixed one
+      {HUGE_VALL, "INF"},
+      {-HUGE_VALL, "-INF"},
+      {std::nanl(""), "NAN"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text) << BitsOf(c.value);
+}
+
+TEST(FormatNumber, InvalidEncodingsAreNotNumbers) {
+  // Neither an unnormal (exponent set, integer bit clear) nor a pseudo-infinity is a
+  // value of the format; the processor refuses both as operands.
+  EXPECT_EQ(FormatNumber(FromBits("3FFF4000000000000000")), "NAN");
+  EXPECT_EQ(FormatNumber(FromBits("7FFF0000000000000000")), "NAN");
+  EXPECT_EQ(FormatNumber(FromBits("7FFFC000000000000000")), "NAN");
+  // A pseudo-denormal has a zero exponent field and so is written "0" like any denormal.
+  EXPECT_EQ(FormatNumber(FromBits("00008000000000000001")), "0");
+}
+
+TEST(FormatNumber, ReferenceTable) {
+  for (const DataRow& row : ReadData("format.tsv")) {
+    EXPECT_EQ(FormatNumber(FromBits(row.fields.at(0))), Unescape(row.fields.at(1)))
+        << "format.tsv line " << row.line << " " << row.fields.at(0) << " (" << row.fields.at(2) << ")";
+  }
+}
+
+TEST(FormatNumber, ReferenceTableWhereMethodsMayDiffer) {
+  for (const DataRow& row : ReadData("format_loose.tsv")) {
+    const std::string text = FormatNumber(FromBits(row.fields.at(0)));
+    // The columns between the bits and the group are the accepted texts.
+    bool accepted = false;
+    for (std::size_t i = 1; i + 1 < row.fields.size(); ++i) accepted |= text == Unescape(row.fields[i]);
+    EXPECT_TRUE(accepted) << "format_loose.tsv line " << row.line << " " << row.fields.at(0) << " gave " << text;
+  }
+}
+
+TEST(FormatNumber, PendingFloatingPointFlagsChangeNothing) {
+  for (const DataRow& row : ReadData("format.tsv")) {
+    const long double value = FromBits(row.fields.at(0));
+    std::feraiseexcept(FE_ALL_EXCEPT);
+    const std::string text = FormatNumber(value);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(text, Unescape(row.fields.at(1))) << "format.tsv line " << row.line;
+  }
+}
+
+// ---- ParseNumber ----
+
+TEST(ParseNumber, DocumentedReads) {
+  const struct {
+    const char* text;
+    long double value;
+  } cases[] = {
+      {" 12 ", 12.0L},
+      {"+3", 3.0L},
+      {"1e3", 1000.0L},
+      {"5E", 5.0L},
+      {"5E-", 5.0L},
+      {"5E+", 5.0L},
+      {",", 0.0L},
+      {"-,", -0.0L},
+      {",5", 0.5L},
+      {"-2,", -2.0L},
+      {"1,5E3", 1500.0L},
+      {"-1,5E-3", -1.5E-3L},
+      {"1E600", 1E600L},
+      {"1E-4999", 0.0L},       // four exponent digits: 4999 is the first value past 500
+      {"1E0000000005", 1E5L},  // leading zeros keep the exponent below 500
+      {"1E499", 1E499L},
+      {"123456789012345678", 123456789012345678.0L},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BitsOf(ParseNumber(c.text)), BitsOf(c.value)) << '"' << c.text << '"';
+}
+
+TEST(ParseNumber, RefusedTextsNameThemselvesInTheFailure) {
+  const char* const refused[] = {
+      "1.5", "", "-", "E5", "--5", "1E4933", "1E-5000", " ", "++5", "5E 3", "5 ,5", "1E5000",
+      "1E6000", "1E50000", ",,", "1,2,3", "1E2E3", "5E--3", "\t5", "5\t", "  -  ", "0x10", "inf", "nan",
+  };
+  for (const char* text : refused) {
+    EXPECT_EQ(ParseOutcome(text), std::string("!EConvertError: '") + text + "' is not a valid floating point value")
+        << '"' << text << '"';
+  }
+  // The whole text with its blanks, and the bytes beyond ASCII, stand in the message.
+  EXPECT_EQ(ParseOutcome("  1,5 x "), "!EConvertError: '  1,5 x ' is not a valid floating point value");
+  EXPECT_EQ(ParseOutcome(std::string("1\xC5" "3")),
+            "!EConvertError: '1\xC5" "3' is not a valid floating point value");
+  const std::string withNul("5\0", 2);
+  EXPECT_EQ(ParseOutcome(withNul), "!EConvertError: '" + withNul + "' is not a valid floating point value");
+}
+
+TEST(ParseNumber, ReferenceTable) {
+  for (const DataRow& row : ReadData("parse.tsv")) {
+    const std::string text = Unescape(row.fields.at(0));
+    const std::string& expected = row.fields.at(1);
+    const std::string outcome = ParseOutcome(text);
+    const std::string wanted = expected == "EConvertError"
+                                   ? "!EConvertError: '" + text + "' is not a valid floating point value"
+                                   : expected;
+    // The read is correctly rounded, so rows marked loose hold to the bit as well; the
+    // "also" column names a second acceptable outcome next to the overflow limit.
+    const std::string also = row.fields.size() > 3 ? row.fields[3] : "";
+    EXPECT_TRUE(outcome == wanted || (!also.empty() && outcome == also))
+        << "parse.tsv line " << row.line << " \"" << row.fields.at(0) << "\" gave " << outcome << ", wanted "
+        << wanted;
+  }
+}
+
+TEST(ParseNumber, LongTexts) {
+  // Texts past what an edit field holds are still read exactly.
+  const std::string ones = Repeated('1', 400);
+  EXPECT_EQ(BitsOf(ParseNumber(ones + "E-399")), BitsOf(1.11111111111111111111111L));
+  EXPECT_EQ(BitsOf(ParseNumber("0," + Repeated('0', 399) + "25E400")), BitsOf(2.5L));
+  EXPECT_EQ(BitsOf(ParseNumber(Repeated(' ', 300) + "7" + Repeated(' ', 300))), BitsOf(7.0L));
+  // 1E399 times 1E4600 overflows.
+  EXPECT_EQ(ParseOutcome(ones + "E4600"), "!EConvertError: '" + ones + "E4600' is not a valid floating point value");
+}
+
+TEST(ParseNumber, RoundTripsEveryFormattedValue) {
+  // A written text reads back to a value whose text is the same.
+  for (const DataRow& row : ReadData("format.tsv")) {
+    const std::string text = FormatNumber(FromBits(row.fields.at(0)));
+    EXPECT_EQ(FormatNumber(ParseNumber(text)), text) << "format.tsv line " << row.line;
+  }
+}
+
+TEST(ParseNumber, LeavesPendingFloatingPointFlagsAsTheyWere) {
+  // Texts whose read raises inexact, underflow or overflow inside, and refused ones.
+  const char* const texts[] = {"0,1", "1E-4999", "1E-4950", "1E4933", "1,18973149535723E4932", "1E600", "abc", "7"};
+  const int flagSets[] = {0, FE_ALL_EXCEPT, FE_INVALID, FE_DIVBYZERO | FE_OVERFLOW, FE_INEXACT};
+  for (int before : flagSets) {
+    for (const char* text : texts) {
+      std::feclearexcept(FE_ALL_EXCEPT);
+      std::feraiseexcept(before);
+      ParseOutcome(text);
+      EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), before) << '"' << text << "\" flags before 0x" << std::hex << before;
+    }
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+TEST(ParseNumber, KeepsTheRoundingModeOfTheCaller) {
+  std::fesetround(FE_TOWARDZERO);
+  ParseNumber("0,1");
+  EXPECT_EQ(std::fegetround(), FE_TOWARDZERO);
+  std::fesetround(FE_TONEAREST);
+}
+
+// ---- IsBadNumberText ----
+
+class NumberChecks : public ::testing::Test {
+ protected:
+  RecordingSink sink;
+};
+
+TEST_F(NumberChecks, IsBadNumberTextDocumentedCases) {
+  const struct {
+    const char* text;
+    bool bad;
+    std::vector<Box> boxes;
+  } cases[] = {
+      // Fit texts, some of which ParseNumber refuses later.
+      {"12", false, {}},
+      {"-12", false, {}},
+      {"-1,5E-3", false, {}},
+      {"1,5E-3", false, {}},
+      {"E5", false, {}},
+      {"--12", false, {}},
+      {"-1-2", false, {}},
+      {"1E3-", false, {}},  // a '-' after the 'E' is not looked at
+      // 0 or 1 characters are never tested.
+      {"", false, {}},
+      {"x", false, {}},
+      {"-", false, {}},
+      {",", false, {}},
+      {"E", false, {}},
+      // One box each.
+      {"1-2", true, {kMinusBox}},
+      {"12-", true, {kMinusBox}},
+      {"1-5E3", true, {kMinusBox}},
+      {"1,2,3", true, {kCountBox}},
+      {"1E2E3", true, {kCountBox}},
+      {"1e3", true, {kUnfitBox}},
+      {"1.5", true, {kUnfitBox}},
+      {" 5", true, {kUnfitBox}},
+      // Two boxes: the counts cover only the characters up to the unfit one.
+      {"1,,x", true, {kUnfitBox, kCountBox}},
+      {"1x2E-3", true, {kUnfitBox, kMinusBox}},  // the 'E' after the 'x' is not counted
+      {"1,2x,3", true, {kUnfitBox}},
+      {"1,2E3x-", true, {kUnfitBox}},  // the counted 'E' limits the minus search
+      {"x,,", true, {kUnfitBox}},       // the commas after the 'x' are not counted
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsBadNumberText(c.text), c.bad) << '"' << c.text << '"';
+    EXPECT_EQ(sink.Take(), c.boxes) << '"' << c.text << '"';
+  }
+}
+
+TEST_F(NumberChecks, LacksDigitsDocumentedCases) {
+  const struct {
+    const char* text;
+    bool lacks;
+  } cases[] = {
+      {"", true}, {"-", true}, {",", true}, {"E", true}, {" ", true}, {"-,E-", true},
+      {".", false}, {"-5", false}, {"E-,9", false}, {"x.", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LacksDigits(c.text), c.lacks) << '"' << c.text << '"';
+    EXPECT_EQ(sink.Take(), c.lacks ? std::vector<Box>{kNoDataBox} : std::vector<Box>{}) << '"' << c.text << '"';
+  }
+}
+
+TEST_F(NumberChecks, ChecksRefuseTextsBeyond255CharactersBeforeAnyBox) {
+  const std::string texts[] = {Repeated('1', 256), Repeated('x', 256), Repeated('-', 300), "1.5" + Repeated(',', 253)};
+  for (const std::string& text : texts) {
+    EXPECT_EQ(Outcome([&] { return std::to_string(IsBadNumberText(text)); }), kRangeCheck) << text.size();
+    EXPECT_EQ(Outcome([&] { return std::to_string(LacksDigits(text)); }), kRangeCheck) << text.size();
+    EXPECT_EQ(sink.Take(), std::vector<Box>{});
+  }
+  // 255 characters are still counted.
+  EXPECT_FALSE(IsBadNumberText(Repeated('1', 255)));
+  EXPECT_TRUE(IsBadNumberText("1" + Repeated('x', 254)));
+  EXPECT_FALSE(LacksDigits(Repeated('-', 254) + "1"));
+  EXPECT_TRUE(LacksDigits(Repeated('-', 255)));
+  EXPECT_EQ(sink.Take(), (std::vector<Box>{kUnfitBox, kNoDataBox}));
+}
+
+TEST_F(NumberChecks, AFailingBoxEndsTheCheckWhereItWasShown) {
+  int shown = 0;
+  SetMessageSink([&](const std::string&, const std::string&, unsigned) {
+    ++shown;
+    throw ERangeError("box failed");
+  });
+  EXPECT_EQ(Outcome([] { return std::to_string(IsBadNumberText("1,,x")); }), "!ERangeError: box failed");
+  EXPECT_EQ(shown, 1);  // the count box of the same check is never reached
+  EXPECT_EQ(Outcome([] { return ToggleExponentSign("-"); }), "!ERangeError: box failed");
+  EXPECT_EQ(shown, 2);
+}
+
+// ---- The three edits ----
+
+TEST_F(NumberChecks, EditsDocumentedCases) {
+  const struct {
+    std::function<std::string(const std::string&)> edit;
+    const char* name;
+    const char* text;
+    const char* result;
+  } cases[] = {
+      {ToggleSign, "ToggleSign", "5", "-5"},
+      {ToggleSign, "ToggleSign", "-5", "5"},
+      {ToggleSign, "ToggleSign", "-", ""},
+      {ToggleSign, "ToggleSign", "", "-"},
+      {ToggleSign, "ToggleSign", "5E-3", "-5E-3"},
+      {ToggleSign, "ToggleSign", "--5", "-5"},
+      {AddDecimalComma, "AddDecimalComma", "12", "12,"},
+      {AddDecimalComma, "AddDecimalComma", "1,5", "1,5"},
+      {AddDecimalComma, "AddDecimalComma", "1E5", "1E5,"},
+      {AddDecimalComma, "AddDecimalComma", "-", "-0,"},
+      {AddDecimalComma, "AddDecimalComma", "", "0,"},
+      {AddDecimalComma, "AddDecimalComma", ",", ","},
+      {ToggleExponentSign, "ToggleExponentSign", "5", "5E"},
+      {ToggleExponentSign, "ToggleExponentSign", "5E", "5E-"},
+      {ToggleExponentSign, "ToggleExponentSign", "5E-", "5E"},
+      {ToggleExponentSign, "ToggleExponentSign", "5E3", "5E-3"},
+      {ToggleExponentSign, "ToggleExponentSign", "5E-3", "5E3"},
+      {ToggleExponentSign, "ToggleExponentSign", ".", ".E"},
+      {ToggleExponentSign, "ToggleExponentSign", "5E3-", "5E-"},  // the character after the 'E' goes
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.edit(c.text), c.result) << c.name << "(\"" << c.text << "\")";
+    EXPECT_EQ(sink.Take(), std::vector<Box>{}) << c.name << "(\"" << c.text << "\")";
+  }
+}
+
+TEST_F(NumberChecks, ToggleExponentSignWithoutDigitsShowsTheBoxAndKeepsTheText) {
+  for (const char* text : {"", "-", "E-", ",E"}) {
+    EXPECT_EQ(ToggleExponentSign(text), text);
+    EXPECT_EQ(sink.Take(), std::vector<Box>{kNoDataBox}) << '"' << text << '"';
+  }
+}
+
+TEST_F(NumberChecks, EditsFailOnlyWhenTheirCharacterStandsBeyond255) {
+  const std::string ones255 = Repeated('1', 255);
+  const std::string ones300 = Repeated('1', 300);
+  // Found at position 255: still counted.
+  EXPECT_EQ(AddDecimalComma(Repeated('1', 254) + "," + "11"), Repeated('1', 254) + ",11");
+  EXPECT_EQ(ToggleSign("-" + ones300), ones300);
+  // Not found at all: nothing to count, the edit is made.
+  EXPECT_EQ(AddDecimalComma(ones300), ones300 + ",");
+  EXPECT_EQ(ToggleSign(ones300), "-" + ones300);
+  // Found beyond 255.
+  EXPECT_EQ(Outcome([&] { return AddDecimalComma(ones255 + ","); }), kRangeCheck);
+  EXPECT_EQ(Outcome([&] { return ToggleSign(ones255 + "-"); }), kRangeCheck);
+  // ToggleExponentSign asks LacksDigits first, which counts the whole text.
+  EXPECT_EQ(ToggleExponentSign(Repeated('1', 254) + "E"), Repeated('1', 254) + "E-");
+  EXPECT_EQ(Outcome([&] { return ToggleExponentSign(ones255 + "E"); }), kRangeCheck);
+  EXPECT_EQ(sink.Take(), std::vector<Box>{});
+}
+
+// Every row: IsBadNumberText, LacksDigits ("true"/"false"), the edits ("=" and the text),
+// or an escaping failure, with the boxes in the order shown.
+TEST_F(NumberChecks, ReferenceTable) {
+  const std::map<std::string, std::function<std::string(const std::string&)>> functions = {
+      {"IsBadNumberText", [](const std::string& t) { return IsBadNumberText(t) ? "true" : "false"; }},
+      {"LacksDigits", [](const std::string& t) { return LacksDigits(t) ? "true" : "false"; }},
+      {"AddDecimalComma", [](const std::string& t) { return "=" + AddDecimalComma(t); }},
+      {"ToggleSign", [](const std::string& t) { return "=" + ToggleSign(t); }},
+      {"ToggleExponentSign", [](const std::string& t) { return "=" + ToggleExponentSign(t); }},
+  };
+  for (const DataRow& row : ReadData("checks.tsv")) {
+    const auto function = functions.find(row.fields.at(0));
+    ASSERT_NE(function, functions.end()) << "checks.tsv line " << row.line;
+    const std::string input = Unescape(row.fields.at(1));
+    const std::string& expected = row.fields.at(2);
+    const std::string wanted = expected[0] == '=' ? "=" + Unescape(expected.substr(1)) : expected;
+    EXPECT_EQ(Outcome([&] { return function->second(input); }), wanted) << "checks.tsv line " << row.line;
+    EXPECT_EQ(sink.Take(), ParseBoxes(row.fields.at(3))) << "checks.tsv line " << row.line;
+  }
+}
+
+// ---- Failure kinds, read through their common base ----
+
+TEST(FailureKinds, NameAndMessageThroughTheBase) {
+  const struct {
+    std::function<void()> raise;
+    const char* kind;
+    std::string message;
+  } cases[] = {
+      {[] { throw EConvertError::ForText(" 1.5"); }, "EConvertError", "' 1.5' is not a valid floating point value"},
+      {[] { throw EZeroDivide(); }, "EZeroDivide", "Floating point division by zero"},
+      {[] { throw EOverflow(); }, "EOverflow", "Floating point overflow"},
+      {[] { throw EInvalidOp(); }, "EInvalidOp", "Invalid floating point operation"},
+      {[] { throw ERangeCheckError(); }, "ERangeError", "Range check error"},
+      {[] { throw EIntOverflow(); }, "EIntOverflow", "Integer overflow"},
+      {[] { throw ERangeError(Utf8ToCp1251("Результат = до фига")); }, "ERangeError",
+       Utf8ToCp1251("Результат = до фига")},
+      {[] { throw EPowerException(Utf8ToCp1251("Не могу подсчитать в уме")); }, "EPowerException",
+       Utf8ToCp1251("Не могу подсчитать в уме")},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.raise();
+      ADD_FAILURE() << c.kind << " not raised";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.ClassName(), c.kind);
+      EXPECT_EQ(e.Message(), c.message);
+      EXPECT_STREQ(e.what(), c.message.c_str());
+    }
+  }
+}
+
+TEST(FailureKinds, RangeCheckAndTheCalculatorsOwnRangeErrorAreDifferentClasses) {
+  EXPECT_THROW(throw ERangeCheckError(), ERangeCheckError);
+  bool caughtAsOwn = false;
+  try {
+    throw ERangeCheckError();
+  } catch (const ERangeError&) {
+    caughtAsOwn = true;
+  } catch (const Exception&) {
+  }
+  EXPECT_FALSE(caughtAsOwn);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // As the window library does at start-up: the C library takes the user's locale.
+  std::setlocale(LC_ALL, "");
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
