@@ -1,0 +1,116 @@
+#pragma once
+// Fault detection for the core's extended (x87) arithmetic. Internal to the core.
+//
+// The calculator reports three faults of its arithmetic: invalid operation (EInvalidOp),
+// division by zero (EZeroDivide) and overflow (EOverflow). Denormal operands, underflow
+// and loss of precision stay silent. Floating-point traps are never enabled (the window
+// library does not survive them): every fault stays masked, and a guarded computation
+// instead clears the sticky exception flags, runs, and reads them back.
+//
+// The optimiser knows nothing of the flags, so the order is held by data flow through
+// volatile asm statements, which GCC keeps in program order among themselves:
+//   ClearFlags() -> Opaque(each operand) -> computation -> Opaque(result) -> PendingFaults()
+// The operands pass an Opaque barrier after the clear, so the computation can be neither
+// folded at compile time nor hoisted above the clear; its result passes one before the
+// flags are read, so it cannot sink below the test. Flags left pending by earlier code
+// never count: they are cleared first.
+//
+//   float_faults::Guarded([](long double a, long double b) { return a * b; }, x, y)
+//   // x * y, or EOverflow when it leaves the extended range
+
+namespace float_faults {
+
+// Exception flag bits; the x87 status word and SSE's MXCSR use the same positions.
+enum Fault : unsigned {
+  kInvalid = 0x01,
+  kDenormal = 0x02,
+  kZeroDivide = 0x04,
+  kOverflow = 0x08,
+  kUnderflow = 0x10,
+  kPrecision = 0x20,
+};
+inline constexpr unsigned kAllFlags = 0x3F;
+// The faults that fail a computation.
+inline constexpr unsigned kReported = kInvalid | kZeroDivide | kOverflow;
+
+// Clears every pending exception flag of the x87 unit and of SSE. Masks, precision
+// and rounding control stay as they are.
+inline void ClearFlags() noexcept {
+  asm volatile("fnclex");
+  unsigned mxcsr;
+  asm volatile("stmxcsr %0" : "=m"(mxcsr));
+  mxcsr &= ~kAllFlags;
+  asm volatile("ldmxcsr %0" : : "m"(mxcsr));
+}
+
+// Every exception flag now pending, of the x87 unit and of SSE together.
+inline unsigned PendingFlags() noexcept {
+  unsigned short status;
+  unsigned mxcsr;
+  asm volatile("fnstsw %0" : "=am"(status));
+  asm volatile("stmxcsr %0" : "=m"(mxcsr));
+  return (status | mxcsr) & kAllFlags;
+}
+
+// The reported faults now pending.
+inline unsigned PendingFaults() noexcept { return PendingFlags() & kReported; }
+
+// Throws the failure of the first reported fault in `faults`, in the x87's order of
+// priority: EInvalidOp, then EZeroDivide, then EOverflow. Returns when none is set.
+void RaiseFaults(unsigned faults);
+
+// The value itself, through a barrier the optimiser cannot see through or move across
+// another volatile asm. Long doubles stay on the x87 stack; other types pass memory.
+template <class T>
+inline T Opaque(T value) noexcept {
+  asm volatile("" : "+m"(value));
+  return value;
+}
+inline long double Opaque(long double value) noexcept {
+  asm volatile("" : "+t"(value));
+  return value;
+}
+
+// compute(operands...) with the flags cleared before it and tested after it: the result,
+// or the failure of the first reported fault (see RaiseFaults). `compute` must take
+// everything it computes from as operands, not from captures, so that the barriers cover
+// it; it must not call out to code that does floating-point work of its own (a message
+// box), whose flags would count.
+template <class Compute, class... Operands>
+inline auto Guarded(Compute compute, Operands... operands) {
+  ClearFlags();
+  ((operands = Opaque(operands)), ...);
+  auto result = compute(operands...);
+  result = Opaque(result);
+  RaiseFaults(PendingFaults());
+  return result;
+}
+
+// ---- x87 operations whose exact rounding the calculator's results depend on ----
+
+// The square root, correctly rounded to extended; invalid for a negative value.
+inline long double Sqrt(long double x) noexcept {
+  asm("fsqrt" : "+t"(x));
+  return x;
+}
+
+// The natural logarithm as ln 2 * log2 x in one fyl2x step. Zero or -0 raise the
+// division-by-zero fault (result -INF); a negative value raises the invalid fault.
+inline long double Ln(long double x) noexcept {
+  long double ln2;
+  asm("fldln2" : "=t"(ln2));
+  long double result;
+  asm("fyl2x" : "=t"(result) : "0"(x), "u"(ln2) : "st(1)");
+  return result;
+}
+
+// Rounds to the nearest 64-bit signed integer under the current rounding mode (ties to
+// even by default). Out of range (2^63 or more in magnitude, or NaN): the invalid fault,
+// and the result is the integer indefinite, INT64_MIN.
+inline long long RoundToInt64(long double x) noexcept {
+  long long result;
+  asm("fistpll %0" : "=m"(result) : "t"(x) : "st");
+  return result;
+}
+
+}  // namespace float_faults
