@@ -17,6 +17,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <xmmintrin.h>
+#endif
+
 #include "core/failures.h"
 
 namespace {
@@ -61,6 +65,47 @@ char* WriteUnsigned(char* out, unsigned number) {
   } while (number != 0);
   while (count > 0) *out++ = reversed[--count];
   return out;
+}
+
+// Drops every pending floating-point flag, in the x87 unit and in SSE.
+void ClearAllFlags() {
+#if defined(__x86_64__) || defined(__i386__)
+  // fnclex costs a few cycles where feclearexcept stores and reloads the whole x87
+  // environment, which would cost more than a short read itself.
+  __asm__ volatile("fnclex" ::: "memory");
+  const unsigned sse = _mm_getcsr();
+  if ((sse & FE_ALL_EXCEPT) != 0) _mm_setcsr(sse & ~unsigned(FE_ALL_EXCEPT));
+#else
+  std::feclearexcept(FE_ALL_EXCEPT);
+#endif
+}
+
+// strtold_l on the "C" locale, leaving the floating-point state as it was: flags pending
+// before the read survive, flags the read raises (inexact, underflow, overflow) are
+// dropped, and no fault traps during the read. errno is kept too.
+long double ReadQuietly(const char* cText) {
+  const int savedErrno = errno;
+  long double value;
+  if (fegetexcept() != 0) {
+    // A caller with traps enabled: hold every fault for the read.
+    std::fenv_t environment;
+    std::feholdexcept(&environment);
+    value = strtold_l(cText, nullptr, CLocale());
+    std::fesetenv(&environment);
+  } else {
+    const int pending = std::fetestexcept(FE_ALL_EXCEPT);
+    value = strtold_l(cText, nullptr, CLocale());
+    const int raised = std::fetestexcept(FE_ALL_EXCEPT) & ~pending;
+    if (raised != 0) {
+      if (pending == 0) {
+        ClearAllFlags();
+      } else {
+        std::feclearexcept(raised);
+      }
+    }
+  }
+  errno = savedErrno;
+  return value;
 }
 
 }  // namespace
@@ -203,22 +248,16 @@ long double ParseNumber(const std::string& text) {
   *out++ = '.';
   std::memcpy(out, fractionStart, fractionDigits);
   out += fractionDigits;
-  *out++ = 'e';
-  if (exponentNegative) *out++ = '-';
-  out = WriteUnsigned(out, exponent);
+  if (exponent != 0) {  // "e0" would double the cost of a short read
+    *out++ = 'e';
+    if (exponentNegative) *out++ = '-';
+    out = WriteUnsigned(out, exponent);
+  }
   *out = '\0';
 
-  // The read runs with every fault masked and leaves the caller's control word and
-  // pending flags exactly as they were.
-  std::fenv_t environment;
-  std::feholdexcept(&environment);
-  const int savedErrno = errno;
-  const long double value = strtold_l(cText, nullptr, CLocale());
-  errno = savedErrno;
-  const bool overflow = std::isinf(value);
-  std::fesetenv(&environment);
+  const long double value = ReadQuietly(cText);
 
   // 7. Overflow refuses the text; underflow gives zero or a denormal.
-  if (overflow) throw EConvertError::ForText(text);
+  if (std::isinf(value)) throw EConvertError::ForText(text);
   return value;
 }

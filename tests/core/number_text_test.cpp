@@ -362,6 +362,25 @@ TEST(ParseNumber, LeavesPendingFloatingPointFlagsAsTheyWere) {
   std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+TEST(ParseNumber, ReadsWithoutTrappingWhenTheCallerEnabledTraps) {
+  // The read of an overflowing or underflowing text raises faults inside; a caller that
+  // unmasked them still gets the documented answer and its own settings back.
+  const int traps = FE_OVERFLOW | FE_UNDERFLOW | FE_DIVBYZERO | FE_INVALID | FE_INEXACT;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  feenableexcept(traps);
+  const std::string overflow = ParseOutcome("1E4933");
+  const std::string underflow = ParseOutcome("1E-4950");
+  const std::string inexact = ParseOutcome("0,1");
+  const int trapsAfter = fegetexcept();
+  const int flagsAfter = std::fetestexcept(FE_ALL_EXCEPT);
+  fedisableexcept(FE_ALL_EXCEPT);
+  EXPECT_EQ(overflow, "!EConvertError: '1E4933' is not a valid floating point value");
+  EXPECT_EQ(underflow, "00000000000000000003");
+  EXPECT_EQ(inexact, BitsOf(0.1L));
+  EXPECT_EQ(trapsAfter, traps);
+  EXPECT_EQ(flagsAfter, 0);
+}
+
 TEST(ParseNumber, KeepsTheRoundingModeOfTheCaller) {
   std::fesetround(FE_TOWARDZERO);
   ParseNumber("0,1");
