@@ -55,6 +55,14 @@ inline unsigned PendingFlags() noexcept {
 // The reported faults now pending.
 inline unsigned PendingFaults() noexcept { return PendingFlags() & kReported; }
 
+// The reported faults now pending in the x87 unit alone: enough after a stretch of long
+// double arithmetic that began with ClearFlags, and cheaper inside a loop.
+inline unsigned PendingX87Faults() noexcept {
+  unsigned short status;
+  asm volatile("fnstsw %0" : "=am"(status));
+  return status & kReported;
+}
+
 // Throws the failure of the first reported fault in `faults`, in the x87's order of
 // priority: EInvalidOp, then EZeroDivide, then EOverflow. Returns when none is set.
 void RaiseFaults(unsigned faults);

@@ -152,11 +152,16 @@ long double unary_internal::CountedFactorial(std::int32_t n, std::int32_t& facto
   long double product = 1;
   // A loop from the bottom up, each product rounded to extended; it stops at the first
   // failing factor, 1755 at the latest, whatever the count.
+  // The flags are cleared once: nothing but these products touches them inside the
+  // loop, so the first reported fault that turns up belongs to the factor just taken.
+  // Each product passes the barriers between the flag tests (see float_faults.h).
   try {
+    float_faults::ClearFlags();
     for (std::int64_t k = 1; k <= n; ++k) {
       ++factorsTaken;
-      product = Guarded([](long double p, long double factor) { return p * factor; }, product,
-                        static_cast<long double>(k));
+      product = float_faults::Opaque(product) * static_cast<long double>(k);
+      product = float_faults::Opaque(product);
+      if (const unsigned faults = float_faults::PendingX87Faults()) float_faults::RaiseFaults(faults);
     }
   } catch (...) {
     throw ERangeError(kCrazyNumberText);

@@ -22,8 +22,9 @@ std::string CosText(const std::string& text);         // degrees: "90" -> "0"
 std::string TgText(const std::string& text);          // degrees: "45" -> "1"
 std::string CtgText(const std::string& text);         // degrees: "90" -> "0"
 
-// n! for n >= 0, built from the bottom up; ERangeError "Сумасшедшая цифра получается !"
-// from 1755 on, after at most 1755 factors.
+// n! for n >= 0 (a negative n gives 1, as 0 does), built from the bottom up; ERangeError
+// "Сумасшедшая цифра получается !" from 1755 on, after at most 1755 factors.
+//   Factorial(5) == 120
 long double Factorial(std::int32_t n);
 
 // The text the Pi button enters: "3,14159265358979323846".
