@@ -1,0 +1,5 @@
+#include "Unit2/about_form.h"
+
+TAboutForm* AboutForm = nullptr;
+
+TAboutForm::TAboutForm() : TForm("AboutForm") { AboutForm = this; }

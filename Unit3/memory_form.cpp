@@ -1,0 +1,5 @@
+#include "Unit3/memory_form.h"
+
+TMemoryForm* MemoryForm = nullptr;
+
+TMemoryForm::TMemoryForm() : TForm("MemoryForm") { MemoryForm = this; }

@@ -1,0 +1,192 @@
+#include "tests/ui/ui_fixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QWidget>
+
+#include "core/cp1251.h"
+#include "window_layer/application.h"
+#include "window_layer/menu.h"
+#include "window_layer/qt_internal.h"
+#include "window_layer/shell.h"
+#include "zelmarin/except_class.h"
+#include "zelmarin/program_forms.h"
+#include "zelmarin1/main_window.h"
+
+DialogRecorder::DialogRecorder() {
+  previousBoxes_ = SetMessageBoxHandler(
+      [this](const std::string& text, const std::string& caption, unsigned flags, TMessageKind kind) {
+        messages.push_back({Cp1251ToUtf8(text), Cp1251ToUtf8(caption), flags, kind});
+      });
+  previousHelp_ = SetHelpHandler([this](const THelpRequest& request) { help.push_back(request); });
+  SetShellHandler([this](const std::string&, const std::string& file) {
+    opened.push_back(Cp1251ToUtf8(file));
+    return true;
+  });
+  previousModal_ = SetModalHandler([this](TForm& form) {
+    modalForms.push_back(form.Name());
+    if (onModal) onModal(form);
+  });
+}
+
+DialogRecorder::~DialogRecorder() {
+  SetMessageBoxHandler(std::move(previousBoxes_));
+  SetHelpHandler(std::move(previousHelp_));
+  SetShellHandler(nullptr);
+  SetModalHandler(std::move(previousModal_));
+}
+
+TControl& FormDriver::Control(const std::string& name) const {
+  TControl* control = form_->FindControl(name);
+  if (control == nullptr) throw std::runtime_error("no control " + name + " on " + form_->Name());
+  return *control;
+}
+
+QWidget* FormDriver::Widget(const std::string& name) const { return Control(name).Widget(); }
+
+namespace {
+
+int QtKeyOf(char32_t c) {
+  switch (c) {
+    case U'\r': return Qt::Key_Return;
+    case U'\b': return Qt::Key_Backspace;
+    case 0x1B: return Qt::Key_Escape;
+    case U' ': return Qt::Key_Space;
+    default: break;
+  }
+  if (c < 0x80) return static_cast<int>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return QChar::toUpper(static_cast<char32_t>(c));
+}
+
+QWidget* KeyTarget() {
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr) target = QApplication::activeWindow();
+  return target;
+}
+
+}  // namespace
+
+void FormDriver::Type(const std::string& keys) const {
+  const QString text = QString::fromStdString(keys);
+  for (char32_t c : text.toUcs4()) {
+    QWidget* target = KeyTarget();
+    if (target == nullptr) {
+      ADD_FAILURE() << "no widget has the focus";
+      return;
+    }
+    const bool control = c == U'\r' || c == U'\b' || c == 0x1B;
+    QTest::sendKeyEvent(QTest::Press, target, static_cast<Qt::Key>(QtKeyOf(c)),
+                        control ? QString() : QString::fromUcs4(&c, 1), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, KeyTarget(), static_cast<Qt::Key>(QtKeyOf(c)),
+                        control ? QString() : QString::fromUcs4(&c, 1), Qt::NoModifier);
+  }
+}
+
+void FormDriver::Focus(const std::string& name) const {
+  QWidget* widget = Widget(name);
+  QApplication::setActiveWindow(widget->window());
+  widget->setFocus(Qt::TabFocusReason);
+}
+
+void FormDriver::TypeInto(const std::string& name, const std::string& keys) const {
+  Focus(name);
+  Type(keys);
+}
+
+void FormDriver::Press(int qtKey, unsigned qtModifiers) const {
+  QWidget* target = KeyTarget();
+  if (target == nullptr) {
+    ADD_FAILURE() << "no widget has the focus";
+    return;
+  }
+  QTest::keyClick(target, static_cast<Qt::Key>(qtKey), Qt::KeyboardModifiers(qtModifiers));
+}
+
+void FormDriver::Click(const std::string& name) const {
+  QWidget* widget = Widget(name);
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void FormDriver::Click(const std::string& name, int x, int y) const {
+  QTest::mouseClick(Widget(name), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
+void FormDriver::DoubleClick(const std::string& name) const {
+  QWidget* widget = Widget(name);
+  QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void FormDriver::MoveMouseOver(const std::string& name) const {
+  QWidget* widget = Widget(name);
+  QTest::mouseMove(widget, widget->rect().center());
+}
+
+void FormDriver::MoveMouseOnForm(int x, int y) const { QTest::mouseMove(form_->Widget(), QPoint(x, y)); }
+
+void FormDriver::PickItem(const std::string& comboName, const std::string& item) const {
+  auto* combo = qobject_cast<QComboBox*>(Widget(comboName));
+  if (combo == nullptr) {
+    ADD_FAILURE() << comboName << " is no drop-down box";
+    return;
+  }
+  const int index = combo->findText(QString::fromStdString(item));
+  if (index < 0) {
+    ADD_FAILURE() << "no item " << item << " in " << comboName;
+    return;
+  }
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  const QRect rect = view->visualRect(view->model()->index(index, 0));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  QApplication::processEvents();
+}
+
+void FormDriver::ChooseMenu(const std::string& itemName) const {
+  TMenuItem* item = form_->Menu() != nullptr ? form_->Menu()->Find(itemName) : nullptr;
+  if (item == nullptr) {
+    ADD_FAILURE() << "no menu item " << itemName;
+    return;
+  }
+  item->Action()->trigger();
+}
+
+std::string FormDriver::Text(const std::string& name) const {
+  TControl& control = Control(name);
+  if (auto* edit = dynamic_cast<TEdit*>(&control)) return Cp1251ToUtf8(edit->Text());
+  if (auto* combo = dynamic_cast<TComboBox*>(&control)) return Cp1251ToUtf8(combo->Text());
+  if (auto* label = dynamic_cast<TLabel*>(&control)) return Cp1251ToUtf8(label->Caption());
+  if (auto* button = dynamic_cast<TButton*>(&control)) return Cp1251ToUtf8(button->Caption());
+  return {};
+}
+
+TColor FormDriver::Color(const std::string& name) const { return Control(name).Color(); }
+
+std::string FormDriver::FocusedName() const {
+  for (TControl* control : form_->Controls()) {
+    if (control->Focused()) return control->Name();
+  }
+  return {};
+}
+
+namespace {
+TExceptClass TestExceptClass;
+}
+
+void ProgramTest::SetUp() {
+  Application.OnException = [](TObject* sender, const Exception& e) { TestExceptClass.HandleException(sender, e); };
+  CreateProgramForms();
+  mainForm_ = zelmarin;
+  zelmarin->Show();
+  QApplication::setActiveWindow(zelmarin->Window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(zelmarin->Window()));
+  // The first control in tab order has the focus when the window opens.
+  if (QApplication::focusWidget() == nullptr) zelmarin->Edit1.SetFocus();
+}
+
+void ProgramTest::TearDown() {
+  Application.DestroyForms();
+  Application.OnException = nullptr;
+  mainForm_ = nullptr;
+}

@@ -1,0 +1,132 @@
+#include "window_layer/application.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include "window_layer/dispatch.h"
+#include "window_layer/message_box.h"
+#include "window_layer/qt_internal.h"
+
+TApplication Application;
+
+namespace {
+
+bool InitializingWindowSystem = false;
+QtMessageHandler PreviousMessageHandler = nullptr;
+
+void NoDisplay() {
+  std::fputs("zelmarin: no graphical display (set DISPLAY or WAYLAND_DISPLAY, or run in a desktop session)\n",
+             stderr);
+  std::fflush(stderr);
+  std::_Exit(2);
+}
+
+// While the window system starts, its complaints about a missing display end the
+// program with one clear line instead of a page of plugin diagnostics.
+void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (InitializingWindowSystem) {
+    if (type == QtFatalMsg) NoDisplay();
+    if (message.contains(QLatin1String("could not connect to display")) ||
+        message.contains(QLatin1String("Could not load the Qt platform plugin")) ||
+        message.contains(QLatin1String("Failed to create wl_display"))) {
+      return;
+    }
+  }
+  if (PreviousMessageHandler != nullptr) PreviousMessageHandler(type, context, message);
+}
+
+bool DisplayConfigured() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && *platform != '\0') return true;  // offscreen, vnc, ... choose for themselves
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TApplication::TApplication() = default;
+
+// The window system cannot be taken down during the static destruction at exit (its own
+// globals are gone by then): Finalize does it; here what is left is let go.
+TApplication::~TApplication() {
+  if (qt_) {
+    for (auto& form : forms_) (void)form.release();
+    (void)qt_.release();
+  }
+}
+
+void TApplication::Finalize() {
+  DestroyForms();
+  qt_.reset();
+}
+
+void TApplication::Initialize(int& argc, char** argv) {
+  if (qt_) return;
+  if (!DisplayConfigured()) NoDisplay();
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  PreviousMessageHandler = qInstallMessageHandler(StartupMessages);
+  InitializingWindowSystem = true;
+  qt_ = std::make_unique<QApplication>(argc, argv);
+  InitializingWindowSystem = false;
+  qt_->setQuitOnLastWindowClosed(false);
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  if (!title_.empty()) qt_->setApplicationDisplayName(ToQString(title_));
+  // The core shows its boxes through the application's message box.
+  SetMessageSink([](const std::string& text, const std::string& caption, unsigned flags) {
+    MessageBox(text, caption, flags);
+  });
+}
+
+void TApplication::SetTitle(const std::string& title) {
+  title_ = title;
+  if (qt_) {
+    qt_->setApplicationName(ToQString(title));
+    qt_->setApplicationDisplayName(ToQString(title));
+  }
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  TForm* created = form.get();
+  forms_.push_back(std::move(form));
+  created->CreateHandle();
+  if (created->OnCreate) Dispatch(created, [&] { created->OnCreate(created); });
+}
+
+void TApplication::DestroyForms() {
+  while (!forms_.empty()) forms_.pop_back();
+}
+
+int TApplication::Run() {
+  if (!qt_) return 1;
+  if (TForm* main = MainForm()) main->Show();
+  return qt_->exec();
+}
+
+void TApplication::Terminate() {
+  if (qt_) qt_->quit();
+}
+
+void TApplication::HandleException(TObject* sender, const Exception& failure) noexcept {
+  try {
+    if (OnException) {
+      OnException(sender, failure);
+    } else {
+      MessageBox(failure.Message(), title_, MB_ICONERROR);
+    }
+  } catch (...) {
+    std::fputs("zelmarin: the failure hook failed\n", stderr);
+  }
+}
+
+TForm* TApplication::ActiveForm() const {
+  for (const auto& form : forms_) {
+    if (form->Window()->isActiveWindow()) return form.get();
+  }
+  return MainForm();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The application object: title, help file, the forms in the order they are created
+// (the first one is the main window), the message loop, and the failure hook.
+//
+//   Application.OnException = [&](TObject* sender, const Exception& e) { ... };
+//   Application.Initialize(argc, argv);     // the window system; exits if there is no display
+//   Application.SetTitle("zelmarin");
+//   Application.CreateForm(zelmarin);       // Tzelmarin* zelmarin: the main window
+//   Application.Run();                      // shows the main window; ends when it closes
+//
+// Every event handler runs through Dispatch (window_layer/dispatch.h), which hands a
+// failure that escapes it to OnException; without a hook the failure's message is
+// shown in the application's message box with the error icon.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/failures.h"
+#include "window_layer/form.h"
+
+class QApplication;
+
+using TExceptionEvent = std::function<void(TObject* Sender, const Exception& E)>;
+
+class TApplication : public TObject {
+ public:
+  TApplication();
+  ~TApplication() override;
+
+  // Starts the window system. On a machine without a display it writes one line to
+  // standard error and ends the program with exit code 2.
+  void Initialize(int& argc, char** argv);
+  bool Initialized() const { return qt_ != nullptr; }
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& title);
+  const std::string& HelpFile() const { return helpFile_; }
+  void SetHelpFile(const std::string& helpFile) { helpFile_ = helpFile; }
+
+  // Creates a form of type T, stores it in `ref` and keeps it until the end (or until
+  // DestroyForms). The first form created becomes the main form. Its constructor runs
+  // its OnCreate handler (FormCreate) before the next form exists.
+  template <class T>
+  void CreateForm(T*& ref) {
+    auto form = std::make_unique<T>();
+    ref = form.get();
+    Adopt(std::move(form));
+  }
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+  const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
+  // Destroys every form, the last created first (tests start each case afresh).
+  void DestroyForms();
+
+  // Shows the main form and runs the message loop until the main form closes.
+  // Returns the loop's exit code.
+  int Run();
+  void Terminate();
+  // Destroys the forms and the window system; the end of main calls it.
+  void Finalize();
+
+  // The failure hook and the one place that calls it.
+  TExceptionEvent OnException;
+  void HandleException(TObject* sender, const Exception& failure) noexcept;
+
+  // The form whose window is active, else the main form (the owner of dialogs).
+  TForm* ActiveForm() const;
+
+ private:
+  void Adopt(std::unique_ptr<TForm> form);
+  std::unique_ptr<QApplication> qt_;
+  std::string title_;
+  std::string helpFile_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+extern TApplication Application;

@@ -1,0 +1,109 @@
+#include "window_layer/combo_box.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "window_layer/dispatch.h"
+#include "window_layer/qt_internal.h"
+#include "window_layer/routed_widget.h"
+
+namespace layer {
+namespace {
+
+// The box's own edit: it takes the mouse itself (so the form's background events do not
+// fire over it) and routes its clicks and moves to the box's control.
+class ComboEdit : public Routed<QLineEdit> {
+ public:
+  explicit ComboEdit(TControl* owner) : Routed<QLineEdit>(owner) {}
+
+ protected:
+  // Keys reach the box first (ComboWidget); here they only go on to the edit. Presses
+  // in the edit are no picks: the box's OnClick is for picked items only.
+  void keyPressEvent(QKeyEvent* e) override { QLineEdit::keyPressEvent(e); }
+  void mousePressEvent(QMouseEvent* e) override { QLineEdit::mousePressEvent(e); e->accept(); }
+  void mouseReleaseEvent(QMouseEvent* e) override { QLineEdit::mouseReleaseEvent(e); e->accept(); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { QLineEdit::mouseDoubleClickEvent(e); e->accept(); }
+};
+
+class ComboWidget : public Routed<QComboBox> {
+ public:
+  explicit ComboWidget(TComboBox* owner) : Routed<QComboBox>(owner) {
+    setEditable(true);
+    edit_ = new ComboEdit(owner);
+    setLineEdit(edit_);
+    edit_->setMouseTracking(true);
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    // With duplicates enabled, Enter does not look the text up among the items (which
+    // would count as picking one).
+    setDuplicatesEnabled(true);
+    setMaxVisibleItems(12);
+  }
+  QLineEdit* Edit() const { return edit_; }
+  bool programWrite = false;
+
+ protected:
+  void HandOnKey(QKeyEvent* e) override { QComboBox::keyPressEvent(e); }
+
+ private:
+  ComboEdit* edit_;
+};
+
+}  // namespace
+}  // namespace layer
+
+static layer::ComboWidget* Combo(const TControl* c) { return static_cast<layer::ComboWidget*>(c->Widget()); }
+
+TComboBox::TComboBox(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
+  auto* widget = new layer::ComboWidget(this);
+  SetColor(clWindow);
+  SetClicksFromWidget();
+  Attach(widget);
+  QObject::connect(widget->Edit(), &QLineEdit::textEdited, widget, [this](const QString&) { RouteEdited(); });
+  QObject::connect(widget, qOverload<int>(&QComboBox::activated), widget, [this](int index) { RoutePicked(index); });
+}
+
+std::string TComboBox::Text() const { return FromQString(Combo(this)->currentText()); }
+
+void TComboBox::SetText(const std::string& text) {
+  if (text == Text()) return;
+  Combo(this)->setEditText(ToQString(text));
+}
+
+void TComboBox::SetItems(const std::vector<std::string>& items) {
+  layer::ComboWidget* combo = Combo(this);
+  const QString text = combo->currentText();
+  combo->clear();
+  for (const std::string& item : items) combo->addItem(ToQString(item));
+  combo->setCurrentIndex(-1);
+  combo->setEditText(text);
+}
+
+std::vector<std::string> TComboBox::Items() const {
+  std::vector<std::string> items;
+  for (int i = 0; i < Combo(this)->count(); ++i) items.push_back(FromQString(Combo(this)->itemText(i)));
+  return items;
+}
+
+void TComboBox::SetItemHeight(int height) {
+  Combo(this)->view()->setStyleSheet(QStringLiteral("QAbstractItemView::item { height: %1px; }").arg(height));
+}
+
+void TComboBox::ApplyColor() {
+  TControl::ApplyColor();
+  if (Combo(this) != nullptr && Combo(this)->Edit() != nullptr) Combo(this)->Edit()->setPalette(Widget()->palette());
+}
+
+void TComboBox::RoutePicked(int index) {
+  if (index < 0 || index >= Combo(this)->count()) return;
+  const std::string item = FromQString(Combo(this)->itemText(index));
+  if (OnClick) Dispatch(this, [&] { OnClick(this); });
+  // The picked item becomes the text after the click handler, whatever it wrote.
+  Combo(this)->setEditText(ToQString(item));
+  if (OnChange) Dispatch(this, [&] { OnChange(this); });
+}
+
+void TComboBox::RouteEdited() {
+  if (OnChange) Dispatch(this, [&] { OnChange(this); });
+}

@@ -1,0 +1,210 @@
+#include "window_layer/control.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "window_layer/dispatch.h"
+#include "window_layer/drag.h"
+#include "window_layer/form.h"
+#include "window_layer/help.h"
+#include "window_layer/keys.h"
+#include "core/cp1251.h"
+#include "window_layer/qt_internal.h"
+#include "window_layer/routed_widget.h"
+
+namespace layer {
+
+TShiftState ShiftOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  TShiftState shift = 0;
+  if (modifiers & Qt::ShiftModifier) shift |= ssShift;
+  if (modifiers & Qt::AltModifier) shift |= ssAlt;
+  if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
+  if (buttons & Qt::LeftButton) shift |= ssLeft;
+  if (buttons & Qt::RightButton) shift |= ssRight;
+  if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+  return shift;
+}
+
+int ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return 0;
+    case Qt::RightButton: return 1;
+    case Qt::MiddleButton: return 2;
+    default: return -1;
+  }
+}
+
+KeyOutcome RouteKeyEvent(TControl* owner, QKeyEvent* event) {
+  const std::uint16_t vk = VirtualKeyOf(event->key(), event->modifiers());
+  const TShiftState shift = ShiftOf(Qt::NoButton, event->modifiers());
+  const QString text = event->text();
+  const std::u32string ucs4(reinterpret_cast<const char32_t*>(text.toUcs4().constData()),
+                            static_cast<std::size_t>(text.toUcs4().size()));
+  const int typed = KeyCharOf(event->key(), event->modifiers(), ucs4);
+  const int handed = owner->RouteKey(vk, shift, typed);
+  if (typed < 0) return {true, false, 0};
+  if (handed == 0) return {false, false, 0};
+  if (handed == typed) return {true, false, 0};
+  return {true, true, Cp1251ToUnicode(static_cast<unsigned char>(handed))};
+}
+
+}  // namespace layer
+
+TControl::TControl(TControl* parent, std::string name) : name_(std::move(name)), parent_(parent) {
+  if (parent_ != nullptr) {
+    form_ = parent_->OwnerForm();
+    color_ = parent_->Color();
+    font_ = parent_->Font();
+  }
+}
+
+TControl::~TControl() {
+  if (form_ != nullptr && form_ != this) form_->UnregisterControl(this);
+  // A form's widgets belong to its window, which the form deletes itself.
+  if (parent_ != nullptr) delete widget_;
+}
+
+void TControl::Attach(QWidget* widget) {
+  widget_ = widget;
+  widget_->setObjectName(QString::fromStdString(name_));
+  if (parent_ != nullptr) {
+    widget_->setParent(parent_->Widget());
+    widget_->setFont(ToQFont(font_));
+    widget_->show();
+  }
+  widget_->setMouseTracking(true);
+  if (form_ != nullptr && form_ != this) form_->RegisterControl(this);
+  ApplyColor();
+}
+
+int TControl::Left() const { return widget_->x(); }
+int TControl::Top() const { return widget_->y(); }
+int TControl::Width() const { return widget_->width(); }
+int TControl::Height() const { return widget_->height(); }
+void TControl::SetLeft(int left) { widget_->move(left, widget_->y()); }
+void TControl::SetTop(int top) { widget_->move(widget_->x(), top); }
+void TControl::SetBounds(int left, int top, int width, int height) {
+  widget_->setGeometry(left, top, width, height);
+}
+
+void TControl::SetColor(TColor color) {
+  if (color == color_) return;
+  color_ = color;
+  if (widget_ != nullptr) ApplyColor();
+}
+
+void TControl::ApplyColor() {
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Base, ToQColor(color_));
+  palette.setColor(QPalette::Button, ToQColor(color_));
+  palette.setColor(QPalette::Window, ToQColor(color_));
+  widget_->setPalette(palette);
+}
+
+void TControl::SetFont(const TFont& font) {
+  font_ = font;
+  widget_->setFont(ToQFont(font));
+  QPalette palette = widget_->palette();
+  const QColor text = ToQColor(font.Color);
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::ButtonText, text);
+  widget_->setPalette(palette);
+}
+
+void TControl::SetCursor(TCursor cursor) {
+  if (cursor == TCursor::crHandPoint) widget_->setCursor(Qt::PointingHandCursor);
+  else widget_->unsetCursor();
+}
+
+bool TControl::Visible() const { return !widget_->isHidden(); }
+void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
+bool TControl::Enabled() const { return widget_->isEnabled(); }
+void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+void TControl::SetFocus() {
+  QWidget* window = widget_->window();
+  if (window->isVisible() && !window->isActiveWindow()) {
+    window->raise();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+  }
+  widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TControl::Focused() const {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr) focus = widget_->window()->focusWidget();
+  return focus != nullptr && (focus == widget_ || focus->focusProxy() == widget_ ||
+                              widget_->focusProxy() == focus || focus->parentWidget() == widget_);
+}
+
+void TControl::SetTabOrder(int order) {
+  tabOrder_ = order;
+  if (form_ != nullptr) form_->ApplyTabOrder();
+}
+
+void TControl::SetTabStop(bool tabStop) {
+  widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+int TControl::RouteKey(std::uint16_t virtualKey, TShiftState shift, int character) {
+  if (OnKeyDown && virtualKey != 0) {
+    Dispatch(this, [&] {
+      std::uint16_t key = virtualKey;  // never consumed, whatever the handler does to it
+      OnKeyDown(this, key, shift);
+    });
+  }
+  if (virtualKey == VK_F1 && shift == 0) {
+    Dispatch(this, [&] {
+      for (const TControl* c = this; c != nullptr; c = c->Parent()) {
+        if (c->HelpContext() != 0) { ::HelpContext(c->HelpContext()); return; }
+        if (!c->HelpKeyword().empty()) { ::HelpKeyword(c->HelpKeyword()); return; }
+      }
+    });
+  }
+  if (character < 0) return -1;
+  char key = static_cast<char>(character);
+  if (OnKeyPress) Dispatch(this, [&] { OnKeyPress(this, key); });
+  return static_cast<unsigned char>(key);
+}
+
+namespace {
+TMouseButton ToMouseButton(int button) {
+  return button == 1 ? TMouseButton::mbRight : button == 2 ? TMouseButton::mbMiddle : TMouseButton::mbLeft;
+}
+}  // namespace
+
+void TControl::RouteMousePress(int button, TShiftState shift, int x, int y, bool doubleClick) {
+  if (button < 0) return;
+  if (button == 0) clickPending_ = !doubleClick;
+  if (doubleClick && button == 0 && OnDblClick) Dispatch(this, [&] { OnDblClick(this); });
+  if (OnMouseDown) Dispatch(this, [&] { OnMouseDown(this, ToMouseButton(button), shift, x, y); });
+}
+
+void TControl::RouteMouseRelease(int button, TShiftState shift, int x, int y, bool inside) {
+  if (button < 0) return;
+  const bool click = button == 0 && clickPending_ && inside && !clicksFromWidget_;
+  if (button == 0) clickPending_ = false;
+  if (click && OnClick) Dispatch(this, [&] { OnClick(this); });
+  if (OnMouseUp) Dispatch(this, [&] { OnMouseUp(this, ToMouseButton(button), shift, x, y); });
+}
+
+void TControl::RouteMouseMove(TShiftState shift, int x, int y) {
+  if (OnMouseMove) Dispatch(this, [&] { OnMouseMove(this, shift, x, y); });
+}
+
+bool TControl::StartsWindowMove(int button, int x, int y) {
+  if (!answersHitTest_ || button != 0 || form_ == nullptr) return false;
+  const QPoint inForm = widget_->mapTo(form_->Widget(), QPoint(x, y));
+  int answer = HTCLIENT;
+  Dispatch(form_, [&] { answer = form_->HitTest(inForm.x(), inForm.y(), HTCLIENT); });
+  if (answer != HTCAPTION) return false;
+  ReleaseCapture();
+  SendMessage(*form_, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, 0);
+  return true;
+}
+
+void TControl::RouteClick() {
+  if (OnClick) Dispatch(this, [&] { OnClick(this); });
+}

@@ -1,0 +1,125 @@
+#pragma once
+// TControl: what every control and form shares. Position and size are in the client
+// pixels of the parent (96-DPI pixels; the window system scales them on high-DPI
+// screens). Every control carries its name as the window system's object name.
+//
+// Mouse events: OnMouseDown/OnMouseUp with the button, OnClick after a press and
+// release of the left button inside the control, OnDblClick on the second press of a
+// double click (which raises no OnClick), OnMouseMove on every move over the control,
+// with or without a button held. Positions are the control's client coordinates. A
+// control takes its own mouse events: the form's background events fire only where no
+// control is under the mouse.
+//
+// Keys (controls that take the focus): OnKeyDown first, with the virtual key code, never
+// consumed; then, for a key that gives a character (printable, Backspace 8, Enter 13,
+// Escape 27, Ctrl+letter 1 to 26), OnKeyPress with that character in Windows-1251 by
+// reference: 0 discards it, another value is handled instead. F1 then asks the help
+// system for the control's help context or keyword (window_layer/help.h).
+
+#include <cstdint>
+#include <string>
+
+#include "window_layer/colors.h"
+#include "window_layer/fonts.h"
+#include "window_layer/object.h"
+
+class QWidget;
+class TForm;
+
+enum class TCursor { crDefault, crHandPoint };
+
+class TControl : public TObject {
+ public:
+  ~TControl() override;
+
+  const std::string& Name() const { return name_; }
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetBounds(int left, int top, int width, int height);
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font);
+  void SetCursor(TCursor cursor);
+
+  bool Visible() const;
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+
+  // Keyboard focus. SetFocus also makes the control's window the active one.
+  void SetFocus();
+  bool Focused() const;
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int order);  // the form links its controls in this order
+  void SetTabStop(bool tabStop);
+
+  int HelpContext() const { return helpContext_; }
+  void SetHelpContext(int context) { helpContext_ = context; }
+  const std::string& HelpKeyword() const { return helpKeyword_; }
+  void SetHelpKeyword(std::string keyword) { helpKeyword_ = std::move(keyword); }
+
+  // The form that holds the control (the form itself for a form).
+  TForm* OwnerForm() const { return form_; }
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+  TKeyEvent OnKeyDown;
+  TKeyPressEvent OnKeyPress;
+
+  // ---- Used by the layer itself ----
+  QWidget* Widget() const { return widget_; }
+  // The routing of the window system's events; each handler runs through Dispatch.
+  // RouteKey runs OnKeyDown, the help on F1, then OnKeyPress for `character` (-1 for a
+  // key that gives none); returns the character to hand on, 0 when it was discarded.
+  int RouteKey(std::uint16_t virtualKey, TShiftState shift, int character);
+  // button: 0 left, 1 right, 2 middle, -1 another one.
+  void RouteMousePress(int button, TShiftState shift, int x, int y, bool doubleClick);
+  void RouteMouseRelease(int button, TShiftState shift, int x, int y, bool inside);
+  void RouteMouseMove(TShiftState shift, int x, int y);
+  // True when a press at (x, y) of this control starts a move of its window instead
+  // (the form's hit test answers HTCAPTION there); the move has then begun.
+  bool StartsWindowMove(int button, int x, int y);
+  // A click that the window system raises itself (buttons).
+  void RouteClick();
+
+ protected:
+  // A control on `parent` (a form or a panel); the widget is made by the subclass.
+  TControl(TControl* parent, std::string name);
+  // Attaches the widget, names it, gives it the parent's client widget and the
+  // default font; called once by the constructor of the subclass.
+  void Attach(QWidget* widget);
+  virtual void ApplyColor();
+  TControl* Parent() const { return parent_; }
+  // Sets the form; for forms, which have no parent.
+  void SetOwnerForm(TForm* form) { form_ = form; }
+  // Buttons raise OnClick from the window system's own click, not from press/release.
+  void SetClicksFromWidget() { clicksFromWidget_ = true; }
+  // Labels and the form's surface answer the form's hit test; windowed controls do not.
+  void SetAnswersHitTest() { answersHitTest_ = true; }
+
+ private:
+  std::string name_;
+  TControl* parent_;
+  TForm* form_ = nullptr;
+  QWidget* widget_ = nullptr;
+  TColor color_ = clBtnFace;
+  TFont font_;
+  int tabOrder_ = -1;
+  int helpContext_ = 0;
+  std::string helpKeyword_;
+  bool clickPending_ = false;
+  bool clicksFromWidget_ = false;
+  bool answersHitTest_ = false;
+};

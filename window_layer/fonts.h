@@ -1,0 +1,21 @@
+#pragma once
+// A control's font: family name as the forms give it, character height in 96-DPI pixels,
+// style and colour. A family the machine lacks is drawn with an installed
+// metric-compatible one: "Arial" and "MS Sans Serif" with Liberation Sans,
+// "Times New Roman" with Liberation Serif, "Courier New" with Liberation Mono, and
+// DejaVu Sans for anything else.
+
+#include <string>
+
+#include "window_layer/colors.h"
+
+struct TFont {
+  std::string Name = "MS Sans Serif";
+  int Height = 11;  // pixels, without the internal leading
+  bool Bold = false;
+  bool Italic = false;
+  TColor Color = clWindowText;
+};
+
+// The family that is drawn for `name` on this machine (for tests and the picture tool).
+std::string InstalledFontFamily(const std::string& name);

@@ -1,0 +1,294 @@
+#include "window_layer/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+#include "window_layer/application.h"
+#include "window_layer/dispatch.h"
+#include "window_layer/qt_internal.h"
+#include "window_layer/routed_widget.h"
+
+namespace layer {
+namespace {
+
+TModalHandler& ModalHandler() {
+  static TModalHandler handler;
+  return handler;
+}
+
+// The outer window of a form. Closing it runs OnClose; closing the main form ends the
+// message loop.
+class FormWindow : public QFrame {
+ public:
+  explicit FormWindow(TForm* form) : QFrame(nullptr), form_(form) {}
+  QEventLoop* modalLoop = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (form_->OnClose) Dispatch(form_, [&] { form_->OnClose(form_); });
+    event->accept();
+    if (Application.MainForm() == form_) Application.Terminate();
+  }
+  void hideEvent(QHideEvent* event) override {
+    QFrame::hideEvent(event);
+    if (modalLoop != nullptr) modalLoop->quit();
+  }
+  void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+
+ private:
+  TForm* form_;
+};
+
+// The client surface of a form. Keys that reach it came up from a control that left
+// them; they were routed there already.
+class ClientWidget : public Routed<QWidget> {
+ public:
+  using Routed<QWidget>::Routed;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
+
+}  // namespace
+}  // namespace layer
+
+TModalHandler SetModalHandler(TModalHandler handler) {
+  TModalHandler previous = std::move(layer::ModalHandler());
+  layer::ModalHandler() = std::move(handler);
+  return previous;
+}
+
+TWindowKind WindowKindOf(const TCreateParams& params) {
+  TWindowKind kind;
+  const bool caption = (params.Style & WS_CAPTION) == WS_CAPTION;
+  kind.Frameless = !caption;
+  kind.BorderLine = !caption && (params.Style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) != 0;
+  kind.ToolWindow = !caption && (params.Style & WS_POPUP) != 0;
+  kind.Resizable = (params.Style & WS_THICKFRAME) != 0 && caption;
+  kind.CloseButton = caption && (params.Style & WS_SYSMENU) != 0;
+  kind.MinimizeButton = caption && (params.Style & WS_SYSMENU) != 0 && (params.Style & WS_MINIMIZEBOX) != 0;
+  kind.MaximizeButton = caption && (params.Style & WS_SYSMENU) != 0 && (params.Style & WS_MAXIMIZEBOX) != 0 &&
+                        kind.Resizable;
+  return kind;
+}
+
+TForm::TForm(std::string name) : TControl(nullptr, std::move(name)) {
+  SetOwnerForm(this);
+  window_ = new layer::FormWindow(this);
+  window_->setObjectName(QString::fromStdString(Name()) + QStringLiteral("Window"));
+  auto* layout = new QVBoxLayout(window_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  auto* client = new layer::ClientWidget(this);
+  client->setParent(window_);
+  client->setFixedSize(100, 100);
+  layout->addWidget(client);
+  SetAnswersHitTest();
+  Attach(client);
+  client->setAutoFillBackground(true);
+  client->setFocusPolicy(Qt::NoFocus);
+}
+
+TForm::~TForm() {
+  delete window_;  // with the client widget and the menu bar
+}
+
+std::string TForm::Caption() const { return FromQString(window_->windowTitle()); }
+void TForm::SetCaption(const std::string& caption) { window_->setWindowTitle(ToQString(caption)); }
+
+namespace {
+// The frame the window system adds around a window that has not been shown yet: that of
+// a shown window of the same kind, else none.
+QMargins EstimatedFrame(const QWidget* window) {
+  if (window->windowHandle() != nullptr && window->isVisible()) return window->windowHandle()->frameMargins();
+  if (window->windowFlags() & Qt::FramelessWindowHint) return {};
+  for (const auto& form : Application.Forms()) {
+    const QWidget* other = form->Window();
+    if (other != window && other->isVisible() && other->windowHandle() != nullptr &&
+        !(other->windowFlags() & Qt::FramelessWindowHint)) {
+      return other->windowHandle()->frameMargins();
+    }
+  }
+  return {};
+}
+}  // namespace
+
+int TForm::Left() const { return window_->pos().x(); }
+int TForm::Top() const { return window_->pos().y(); }
+
+int TForm::Width() const {
+  const QMargins frame = EstimatedFrame(window_);
+  return window_->size().width() + frame.left() + frame.right();
+}
+
+int TForm::Height() const {
+  const QMargins frame = EstimatedFrame(window_);
+  return window_->size().height() + frame.top() + frame.bottom();
+}
+
+void TForm::SetLeft(int left) { window_->move(left, window_->pos().y()); }
+void TForm::SetTop(int top) { window_->move(window_->pos().x(), top); }
+
+int TForm::ClientWidth() const { return Widget()->width(); }
+int TForm::ClientHeight() const { return Widget()->height(); }
+
+void TForm::SetClientSize(int width, int height) {
+  Widget()->setFixedSize(width, height);
+  window_->layout()->activate();
+  window_->adjustSize();
+}
+
+void TForm::SetAlphaBlendValue(int alpha) {
+  alpha_ = std::clamp(alpha, 0, 255);
+  window_->setWindowOpacity(alpha_ / 255.0);
+}
+
+bool TForm::Visible() const { return window_->isVisible(); }
+
+void TForm::Show() {
+  CreateHandle();
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void TForm::Hide() { window_->hide(); }
+
+void TForm::Close() { window_->close(); }
+
+void TForm::ShowModal() {
+  CreateHandle();
+  auto* window = static_cast<layer::FormWindow*>(window_);
+  modal_ = true;
+  window_->setWindowModality(Qt::ApplicationModal);
+  if (TModalHandler handler = layer::ModalHandler()) {
+    Show();
+    Dispatch(this, [&] { handler(*this); });
+    window_->hide();
+  } else {
+    QEventLoop loop;
+    window->modalLoop = &loop;
+    Show();
+    if (window_->isVisible()) loop.exec(QEventLoop::DialogExec);
+    window->modalLoop = nullptr;
+  }
+  window_->setWindowModality(Qt::NonModal);
+  modal_ = false;
+}
+
+bool TForm::Active() const { return window_->isActiveWindow(); }
+
+void TForm::SetIcon(const std::string& imagePath) {
+  QPixmap pixmap(QString::fromStdString(imagePath));
+  if (!pixmap.isNull()) window_->setWindowIcon(pixmap);
+}
+
+void TForm::AdjustWindowStyle(TCreateParams& Params) {
+  Params = TCreateParams{};
+  switch (borderStyle_) {
+    case TFormBorderStyle::bsSizeable: Params.Style |= WS_CAPTION | WS_THICKFRAME; break;
+    case TFormBorderStyle::bsSingle: Params.Style |= WS_CAPTION; break;
+    case TFormBorderStyle::bsDialog:
+      Params.Style |= WS_POPUP | WS_CAPTION;
+      Params.ExStyle |= WS_EX_DLGMODALFRAME;
+      break;
+    case TFormBorderStyle::bsNone: Params.Style |= WS_POPUP; break;
+  }
+  if (borderStyle_ == TFormBorderStyle::bsNone) return;
+  if (borderIcons_ & biSystemMenu) Params.Style |= WS_SYSMENU;
+  if (borderStyle_ == TFormBorderStyle::bsDialog) return;
+  if (borderIcons_ & biMinimize) Params.Style |= WS_MINIMIZEBOX;
+  if (borderIcons_ & biMaximize) Params.Style |= WS_MAXIMIZEBOX;
+}
+
+int TForm::HitTest(int, int, int defaultAnswer) { return defaultAnswer; }
+
+void TForm::CreateHandle() {
+  if (handleCreated_) return;
+  handleCreated_ = true;
+  TCreateParams params;
+  AdjustWindowStyle(params);
+  params_ = params;
+  const TWindowKind kind = WindowKindOf(params);
+  Qt::WindowFlags flags;
+  if (kind.Frameless) {
+    flags = (kind.ToolWindow ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;
+  } else {
+    flags = ((params.Style & WS_POPUP) ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (kind.CloseButton) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (kind.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (kind.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  const QPoint position = window_->pos();
+  window_->setWindowFlags(flags);
+  window_->move(position);
+  auto* frame = static_cast<QFrame*>(window_);
+  if (kind.BorderLine) {
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+  } else {
+    frame->setFrameStyle(QFrame::NoFrame);
+  }
+  window_->layout()->setSizeConstraint(kind.Resizable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+  if (kind.Resizable) {
+    Widget()->setMinimumSize(Widget()->size());
+    Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  if (kind.ToolWindow && Application.MainForm() != nullptr && Application.MainForm() != this) {
+    window_->winId();
+    QWidget* main = Application.MainForm()->Window();
+    main->winId();
+    window_->windowHandle()->setTransientParent(main->windowHandle());
+  }
+  window_->layout()->activate();
+  window_->adjustSize();
+  ApplyTabOrder();
+}
+
+void TForm::AttachMenu(TMainMenu* menu, QWidget* bar) {
+  menu_ = menu;
+  bar->setParent(window_);
+  static_cast<QVBoxLayout*>(window_->layout())->insertWidget(0, bar);
+  window_->layout()->activate();
+  window_->adjustSize();
+}
+
+void TForm::ApplyTabOrder() {
+  std::vector<TControl*> ordered;
+  for (TControl* c : controls_) {
+    if (c->TabOrder() >= 0) ordered.push_back(c);
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  for (std::size_t i = 1; i < ordered.size(); ++i) {
+    QWidget::setTabOrder(ordered[i - 1]->Widget(), ordered[i]->Widget());
+  }
+}
+
+void TForm::ApplyColor() {
+  TControl::ApplyColor();
+  QPalette palette = window_->palette();
+  palette.setColor(QPalette::Window, ToQColor(Color()));
+  window_->setPalette(palette);
+}
+
+TControl* TForm::FindControl(const std::string& name) const {
+  for (TControl* c : controls_) {
+    if (c->Name() == name) return c;
+  }
+  return nullptr;
+}
+
+void TForm::RegisterControl(TControl* control) { controls_.push_back(control); }
+
+void TForm::UnregisterControl(TControl* control) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+}

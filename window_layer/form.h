@@ -1,0 +1,116 @@
+#pragma once
+// TForm: a window with a client area that holds the controls, an optional main menu,
+// and the form's own background events (OnMouseMove etc. of the form fire only where
+// no control is under the mouse).
+//
+// Outer geometry (Left, Top, Width, Height) is the whole window with its frame, in
+// screen pixels, as every placement rule counts; ClientWidth/ClientHeight is the
+// surface under the menu that the controls are placed on.
+//
+// The window is made when the application creates the form (TApplication::CreateForm):
+// the layer fills the standard creation parameters from BorderStyle and BorderIcons
+// and hands them to the virtual AdjustWindowStyle, which a form may override:
+//   void AdjustWindowStyle(TCreateParams& Params) override {
+//     TForm::AdjustWindowStyle(Params);            // the standard parameters first
+//     Params.Style ^= WS_THICKFRAME | WS_MAXIMIZEBOX;
+//   }
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "window_layer/control.h"
+#include "window_layer/window_style.h"
+
+class TMainMenu;
+
+enum class TFormBorderStyle { bsSizeable, bsSingle, bsDialog, bsNone };
+enum TBorderIconBits : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+
+// Answers of a form's hit test (window_layer/drag.h tells what HTCAPTION does).
+constexpr int HTCLIENT = 1;
+constexpr int HTCAPTION = 2;
+
+class TForm : public TControl {
+ public:
+  explicit TForm(std::string name);
+  ~TForm() override;
+
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+
+  // Outer geometry, screen pixels.
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientSize(int width, int height);
+
+  void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
+  void SetBorderIcons(unsigned icons) { borderIcons_ = icons; }
+  const TCreateParams& CreationParams() const { return params_; }
+
+  // Layered translucency: 255 opaque (the default), 0 invisible.
+  void SetAlphaBlendValue(int alpha);
+  int AlphaBlendValue() const { return alpha_; }
+
+  bool Visible() const;
+  void Show();  // shows the window modeless and brings it to the front
+  void Hide();
+  void Close();  // the main form's Close ends the message loop
+  // Shows the form modally: the other windows take no input until it closes.
+  void ShowModal();
+  bool Active() const;
+  // The window's icon from a resource of the program (":/zelmarin.xpm") or a file.
+  void SetIcon(const std::string& imagePath);
+
+  TMainMenu* Menu() const { return menu_; }
+
+  // The window-creation step; the base fills the standard parameters.
+  virtual void AdjustWindowStyle(TCreateParams& Params);
+  // The non-client hit test for a point of the client surface not covered by a
+  // control that takes the mouse itself. HTCAPTION makes a left press there drag the
+  // window, as on a title bar. The base answers `defaultAnswer` (HTCLIENT).
+  virtual int HitTest(int x, int y, int defaultAnswer);
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnClose;
+
+  // The control of that name on this form, or nullptr.
+  TControl* FindControl(const std::string& name) const;
+  const std::vector<TControl*>& Controls() const { return controls_; }
+
+  // ---- Used by the layer itself ----
+  void RegisterControl(TControl* control);
+  void UnregisterControl(TControl* control);
+  void CreateHandle();  // runs AdjustWindowStyle and applies the window kind
+  QWidget* Window() const { return window_; }
+  void AttachMenu(TMainMenu* menu, QWidget* bar);
+  void ApplyTabOrder();
+  bool Modal() const { return modal_; }
+  bool HandleCreated() const { return handleCreated_; }
+
+ protected:
+  void ApplyColor() override;
+
+ private:
+  QWidget* window_;
+  TMainMenu* menu_ = nullptr;
+  TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+  unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+  TCreateParams params_;
+  int alpha_ = 255;
+  bool handleCreated_ = false;
+  bool modal_ = false;
+  std::vector<TControl*> controls_;
+};
+
+// Tests replace the modal loop of ShowModal: the form is shown modal, the handler runs
+// (it may look at the form and click in it), then the form is hidden and ShowModal
+// returns. An empty handler restores the real loop.
+using TModalHandler = std::function<void(TForm& form)>;
+TModalHandler SetModalHandler(TModalHandler handler);

@@ -1,0 +1,100 @@
+#include "window_layer/help.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextBrowser>
+
+#include "window_layer/application.h"
+#include "core/cp1251.h"
+#include "window_layer/qt_internal.h"
+
+namespace {
+
+THelpHandler& Handler() {
+  static THelpHandler handler;
+  return handler;
+}
+
+bool HasAnchor(const std::string& helpText, const std::string& anchor) {
+  return helpText.find("name=\"" + anchor + "\"") != std::string::npos ||
+         helpText.find("id=\"" + anchor + "\"") != std::string::npos;
+}
+
+// The one help window of the program, made on first use.
+QTextBrowser* HelpWindow() {
+  static QTextBrowser* window = nullptr;
+  if (window == nullptr) {
+    window = new QTextBrowser();
+    window->setObjectName(QStringLiteral("HelpWindow"));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->setOpenExternalLinks(false);
+    window->resize(520, 420);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [] {
+      delete window;
+      window = nullptr;
+    });
+  }
+  return window;
+}
+
+bool Open(const std::string& anchor) {
+  const std::string& file = Application.HelpFile();
+  const std::string text = LoadHelpText(file);
+  if (text.empty()) return false;
+  const THelpRequest request{file, anchor};
+  if (THelpHandler handler = Handler()) {
+    handler(request);
+    return true;
+  }
+  QTextBrowser* window = HelpWindow();
+  window->setWindowTitle(ToQString(Application.Title()) + QStringLiteral(" - ") + QString::fromStdString(file));
+  window->setHtml(QString::fromStdString(text));
+  window->show();
+  window->raise();
+  window->activateWindow();
+  if (anchor.empty()) {
+    window->moveCursor(QTextCursor::Start);
+    window->ensureCursorVisible();
+  } else {
+    window->scrollToAnchor(QString::fromStdString(anchor));
+  }
+  return true;
+}
+
+}  // namespace
+
+THelpHandler SetHelpHandler(THelpHandler handler) {
+  THelpHandler previous = std::move(Handler());
+  Handler() = std::move(handler);
+  return previous;
+}
+
+std::string LoadHelpText(const std::string& fileName) {
+  if (fileName.empty()) return {};
+  const QString name = QString::fromStdString(fileName);
+  const QString dir = QCoreApplication::applicationDirPath();
+  for (const QString& path : {QStringLiteral(":/help/") + name, dir + QStringLiteral("/") + name,
+                              dir + QStringLiteral("/../share/zelmarin/help/") + name}) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) return file.readAll().toStdString();
+  }
+  return {};
+}
+
+std::string HelpAnchorForContext(const std::string& helpText, int context) {
+  const std::string anchor = "context-" + std::to_string(context);
+  return HasAnchor(helpText, anchor) ? anchor : std::string();
+}
+
+std::string HelpAnchorForKeyword(const std::string& helpText, const std::string& keywordCp1251) {
+  const std::string anchor = "keyword-" + Cp1251ToUtf8(keywordCp1251);
+  return HasAnchor(helpText, anchor) ? anchor : std::string();
+}
+
+bool HelpContext(int context) {
+  return Open(HelpAnchorForContext(LoadHelpText(Application.HelpFile()), context));
+}
+
+bool HelpKeyword(const std::string& keyword) {
+  return Open(HelpAnchorForKeyword(LoadHelpText(Application.HelpFile()), keyword));
+}

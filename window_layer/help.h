@@ -1,0 +1,30 @@
+#pragma once
+// The help system: the application's help file opened at a topic given by its context
+// number or by a keyword, in a help window of the program. A help file is an HTML
+// document shipped with the program (Qt resource ":/help/<file name>", else a file of
+// that name beside the program or in ../share/zelmarin/help); its topics carry
+// anchors named "context-<number>" and "keyword-<keyword>" (keywords in UTF-8). A
+// topic the file lacks opens the first page (the contents).
+
+#include <functional>
+#include <string>
+
+// What the help window was asked for: the file, the anchor found (empty: contents).
+struct THelpRequest {
+  std::string File;
+  std::string Anchor;
+};
+
+bool HelpContext(int context);
+bool HelpKeyword(const std::string& keyword);  // Windows-1251
+
+// Tests replace the help window with a recorder; an empty handler restores it.
+using THelpHandler = std::function<void(const THelpRequest&)>;
+THelpHandler SetHelpHandler(THelpHandler handler);
+
+// The anchor that a request for a context or keyword opens in the help text, empty for
+// the contents (for tests of the shipped help).
+std::string HelpAnchorForContext(const std::string& helpText, int context);
+std::string HelpAnchorForKeyword(const std::string& helpText, const std::string& keywordCp1251);
+// The text of the application's help file, or empty when it cannot be found.
+std::string LoadHelpText(const std::string& fileName);

@@ -1,0 +1,78 @@
+#include "window_layer/labels.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+
+#include "window_layer/qt_internal.h"
+#include "window_layer/routed_widget.h"
+
+namespace {
+using LabelWidget = layer::Routed<QLabel>;
+QLabel* Label(const TControl* c) { return static_cast<QLabel*>(c->Widget()); }
+}  // namespace
+
+TLabel::TLabel(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
+  auto* widget = new LabelWidget(this);
+  widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  widget->setTextFormat(Qt::PlainText);
+  widget->setFocusPolicy(Qt::NoFocus);
+  widget->setContentsMargins(0, 0, 0, 0);
+  widget->setIndent(0);
+  widget->setMargin(0);
+  // A label is painted on its parent's surface: the form's hit test covers it.
+  SetAnswersHitTest();
+  Attach(widget);
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  Label(this)->setText(ToQString(caption));
+  FitToText();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  FitToText();
+}
+
+void TLabel::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  ApplyColor();
+}
+
+void TLabel::ApplyColor() {
+  TControl::ApplyColor();
+  Widget()->setAutoFillBackground(!transparent_);
+}
+
+void TLabel::FitToText() {
+  if (!autoSize_) return;
+  if (designedWidth_ < 0) {
+    designedWidth_ = Width();
+    designedHeight_ = Height();
+  }
+  if (caption_.empty()) {
+    Widget()->resize(designedWidth_, designedHeight_);
+    return;
+  }
+  const QFontMetrics metrics(Widget()->font());
+  Widget()->resize(metrics.horizontalAdvance(Label(this)->text()), metrics.height());
+}
+
+TStaticText::TStaticText(TControl* parent, std::string name) : TLabel(parent, std::move(name)) {}
+
+namespace {
+using PanelWidget = layer::Routed<QFrame>;
+}
+
+TPanel::TPanel(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
+  auto* widget = new PanelWidget(this);
+  widget->setFrameShape(QFrame::Panel);
+  widget->setFrameShadow(QFrame::Raised);
+  widget->setLineWidth(1);
+  widget->setFocusPolicy(Qt::NoFocus);
+  Attach(widget);
+  widget->setAutoFillBackground(true);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Labels and static text. A self-sizing one (AutoSize, the default) is as wide and as
+// high as its text needs, and keeps its designed size while empty. Writing the caption
+// it already shows does nothing: no redraw, no resize.
+
+#include <string>
+
+#include "window_layer/control.h"
+
+class TLabel : public TControl {
+ public:
+  TLabel(TControl* parent, std::string name);
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  void SetAutoSize(bool autoSize);
+  // Paint the label's own background (Color) instead of the parent's.
+  void SetTransparent(bool transparent);
+
+ protected:
+  void ApplyColor() override;
+
+ private:
+  void FitToText();
+  std::string caption_;
+  bool autoSize_ = true;
+  bool transparent_ = true;
+  int designedWidth_ = -1;
+  int designedHeight_ = -1;
+};
+
+class TStaticText : public TLabel {
+ public:
+  TStaticText(TControl* parent, std::string name);
+};
+
+// A panel: a raised bevel of one pixel around its surface, no caption.
+class TPanel : public TControl {
+ public:
+  TPanel(TControl* parent, std::string name);
+};

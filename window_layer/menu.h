@@ -1,0 +1,60 @@
+#pragma once
+// The main menu of a form: top-level items, each a command or a submenu.
+//   TMenuItem& help = menu.Add("N2", "?");
+//   help.Add("Hlp", "Помощь"_cp).OnClick = Handler(this, &Tzelmarin::HlpClick);
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "window_layer/object.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+class TForm;
+
+class TMenuItem : public TObject {
+ public:
+  const std::string& Name() const { return name_; }
+  const std::string& Caption() const { return caption_; }
+  int HelpContext() const { return helpContext_; }
+  void SetHelpContext(int context) { helpContext_ = context; }
+  // Adds an item to this item's submenu (the item becomes a submenu).
+  TMenuItem& Add(std::string name, std::string caption);
+  TMenuItem* Find(const std::string& name);
+  // Runs the item's command as a click on it does.
+  void Click();
+
+  TNotifyEvent OnClick;
+
+  // ---- Used by the layer itself ----
+  QAction* Action() const { return action_; }
+
+ private:
+  friend class TMainMenu;
+  TMenuItem(std::string name, std::string caption, QMenuBar* bar, QMenu* menu);
+  std::string name_;
+  std::string caption_;
+  int helpContext_ = 0;
+  QAction* action_ = nullptr;
+  QMenu* submenu_ = nullptr;
+  QWidget* host_ = nullptr;
+  std::vector<std::unique_ptr<TMenuItem>> items_;
+};
+
+class TMainMenu : public TObject {
+ public:
+  TMainMenu(TForm* form, std::string name);
+  ~TMainMenu() override;
+  const std::string& Name() const { return name_; }
+  TMenuItem& Add(std::string name, std::string caption);
+  // The item of that name anywhere in the menu, or nullptr.
+  TMenuItem* Find(const std::string& name);
+
+ private:
+  std::string name_;
+  QMenuBar* bar_;
+  std::vector<std::unique_ptr<TMenuItem>> items_;
+};

@@ -1,0 +1,87 @@
+#include "window_layer/message_box.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+#include "window_layer/application.h"
+#include "window_layer/qt_internal.h"
+
+namespace {
+
+TMessageBoxHandler& Handler() {
+  static TMessageBoxHandler handler;
+  return handler;
+}
+
+// Line breaks of the calculator's texts are CR LF; the window system wants LF.
+QString DisplayText(const std::string& text) {
+  QString shown = ToQString(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return shown;
+}
+
+QWidget* Owner() {
+  TForm* form = Application.ActiveForm();
+  return form != nullptr ? form->Window() : nullptr;
+}
+
+QMessageBox::Icon IconOf(unsigned flags) {
+  switch (flags & 0xF0u) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case 0x40u: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+// The plain dialog sits in the middle of the screen, not over its owner.
+class CentredBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = frameGeometry().size();
+    move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+  }
+};
+
+}  // namespace
+
+TMessageBoxHandler SetMessageBoxHandler(TMessageBoxHandler handler) {
+  TMessageBoxHandler previous = std::move(Handler());
+  Handler() = std::move(handler);
+  return previous;
+}
+
+int MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+  if (TMessageBoxHandler handler = Handler()) {
+    handler(text, caption, flags, TMessageKind::MessageBox);
+    return IDOK;
+  }
+  QMessageBox box(IconOf(flags), ToQString(caption), DisplayText(text), QMessageBox::Ok, Owner());
+  box.setObjectName(QStringLiteral("MessageBox"));
+  box.setWindowModality(Qt::ApplicationModal);
+  if (flags & MB_SYSTEMMODAL) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  box.exec();
+  return IDOK;
+}
+
+void ShowMessage(const std::string& text) {
+  if (TMessageBoxHandler handler = Handler()) {
+    handler(text, Application.Title(), MB_OK, TMessageKind::PlainDialog);
+    return;
+  }
+  CentredBox box(QMessageBox::NoIcon, ToQString(Application.Title()), DisplayText(text), QMessageBox::Ok, Owner());
+  box.setObjectName(QStringLiteral("PlainDialog"));
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}

@@ -1,0 +1,21 @@
+// The calculator's start-up, in its fixed order.
+
+#include <memory>
+
+#include "window_layer/application.h"
+#include "zelmarin/except_class.h"
+#include "zelmarin/program_forms.h"
+
+int main(int argc, char** argv) {
+  auto exceptClass = std::make_unique<TExceptClass>();
+  Application.OnException = [&](TObject* Sender, const Exception& E) { exceptClass->HandleException(Sender, E); };
+  Application.Initialize(argc, argv);
+  Application.SetTitle("zelmarin");
+  Application.SetHelpFile("DEDAVI.HLP");
+  CreateProgramForms();
+  const int exitCode = Application.Run();
+  Application.Finalize();
+  Application.OnException = nullptr;
+  exceptClass.reset();
+  return exitCode;
+}

@@ -1,0 +1,3 @@
+#include "zelmarin1/calc_state.h"
+
+TCalcState CalcState;
