@@ -18,6 +18,7 @@ PACKAGES=(
   locales
   xvfb xauth x11-utils
   desktop-file-utils appstream dpkg-dev
+  clang-14 libclang-rt-14-dev
 )
 
 # Installs the Debian packages that are missing, as root; otherwise prints the command.
