@@ -257,13 +257,18 @@ TEST(FormatNumber, ReferenceTableWhereMethodsMayDiffer) {
   }
 }
 
-TEST(FormatNumber, PendingFloatingPointFlagsChangeNothing) {
+TEST(FormatNumber, NeitherReadsNorChangesTheFloatingPointFlags) {
   for (const DataRow& row : ReadData("format.tsv")) {
     const long double value = FromBits(row.fields.at(0));
     std::feraiseexcept(FE_ALL_EXCEPT);
     const std::string text = FormatNumber(value);
+    const int flagsKept = std::fetestexcept(FE_ALL_EXCEPT);
     std::feclearexcept(FE_ALL_EXCEPT);
+    FormatNumber(value);
+    const int flagsRaised = std::fetestexcept(FE_ALL_EXCEPT);
     EXPECT_EQ(text, Unescape(row.fields.at(1))) << "format.tsv line " << row.line;
+    EXPECT_EQ(flagsKept, FE_ALL_EXCEPT) << "format.tsv line " << row.line;
+    EXPECT_EQ(flagsRaised, 0) << "format.tsv line " << row.line;
   }
 }
 
