@@ -44,7 +44,15 @@ class ComboWidget : public Routed<QComboBox> {
   bool programWrite = false;
 
  protected:
-  void HandOnKey(QKeyEvent* e) override { QComboBox::keyPressEvent(e); }
+  // Enter in the box's edit does nothing (the window system's box would look the text
+  // up among the items and count it as a pick).
+  void HandOnKey(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      e->accept();
+      return;
+    }
+    QComboBox::keyPressEvent(e);
+  }
 
  private:
   ComboEdit* edit_;

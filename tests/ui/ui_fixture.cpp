@@ -39,8 +39,8 @@ DialogRecorder::~DialogRecorder() {
 }
 
 TControl& FormDriver::Control(const std::string& name) const {
-  TControl* control = form_->FindControl(name);
-  if (control == nullptr) throw std::runtime_error("no control " + name + " on " + form_->Name());
+  TControl* control = form_()->FindControl(name);
+  if (control == nullptr) throw std::runtime_error("no control " + name + " on " + form_()->Name());
   return *control;
 }
 
@@ -114,8 +114,14 @@ void FormDriver::Click(const std::string& name, int x, int y) const {
 }
 
 void FormDriver::DoubleClick(const std::string& name) const {
+  // The whole sequence a double click gives: press, release, double-click press, release.
   QWidget* widget = Widget(name);
-  QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+  const QPoint centre = widget->rect().center();
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
+  QMouseEvent second(QEvent::MouseButtonDblClick, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(widget, &second);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 void FormDriver::MoveMouseOver(const std::string& name) const {
@@ -123,7 +129,7 @@ void FormDriver::MoveMouseOver(const std::string& name) const {
   QTest::mouseMove(widget, widget->rect().center());
 }
 
-void FormDriver::MoveMouseOnForm(int x, int y) const { QTest::mouseMove(form_->Widget(), QPoint(x, y)); }
+void FormDriver::MoveMouseOnForm(int x, int y) const { QTest::mouseMove(form_()->Widget(), QPoint(x, y)); }
 
 void FormDriver::PickItem(const std::string& comboName, const std::string& item) const {
   auto* combo = qobject_cast<QComboBox*>(Widget(comboName));
@@ -144,7 +150,7 @@ void FormDriver::PickItem(const std::string& comboName, const std::string& item)
 }
 
 void FormDriver::ChooseMenu(const std::string& itemName) const {
-  TMenuItem* item = form_->Menu() != nullptr ? form_->Menu()->Find(itemName) : nullptr;
+  TMenuItem* item = form_()->Menu() != nullptr ? form_()->Menu()->Find(itemName) : nullptr;
   if (item == nullptr) {
     ADD_FAILURE() << "no menu item " << itemName;
     return;
@@ -164,7 +170,7 @@ std::string FormDriver::Text(const std::string& name) const {
 TColor FormDriver::Color(const std::string& name) const { return Control(name).Color(); }
 
 std::string FormDriver::FocusedName() const {
-  for (TControl* control : form_->Controls()) {
+  for (TControl* control : form_()->Controls()) {
     if (control->Focused()) return control->Name();
   }
   return {};
@@ -174,10 +180,11 @@ namespace {
 TExceptClass TestExceptClass;
 }
 
+ProgramTest::ProgramTest() : ui([] { return static_cast<TForm*>(zelmarin); }) {}
+
 void ProgramTest::SetUp() {
   Application.OnException = [](TObject* sender, const Exception& e) { TestExceptClass.HandleException(sender, e); };
   CreateProgramForms();
-  mainForm_ = zelmarin;
   zelmarin->Show();
   QApplication::setActiveWindow(zelmarin->Window());
   ASSERT_TRUE(QTest::qWaitForWindowActive(zelmarin->Window()));
@@ -188,5 +195,4 @@ void ProgramTest::SetUp() {
 void ProgramTest::TearDown() {
   Application.DestroyForms();
   Application.OnException = nullptr;
-  mainForm_ = nullptr;
 }

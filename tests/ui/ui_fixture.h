@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,10 @@ class DialogRecorder {
 // Real input on the offscreen platform for one form: named steps as a user takes them.
 class FormDriver {
  public:
-  explicit FormDriver(TForm*& form) : form_(form) {}
-  TForm& Form() const { return *form_; }
+  // The form as it is when a step runs (forms are made afresh for every test).
+  explicit FormDriver(std::function<TForm*()> form) : form_(std::move(form)) {}
+  explicit FormDriver(TForm& form) : form_([&form] { return &form; }) {}
+  TForm& Form() const { return *form_(); }
   TControl& Control(const std::string& name) const;
   QWidget* Widget(const std::string& name) const;
 
@@ -84,7 +87,7 @@ class FormDriver {
   std::string FocusedName() const;  // the control with the focus, "" if none of this form
 
  private:
-  TForm*& form_;
+  std::function<TForm*()> form_;
 };
 
 // The program's four forms, created as start-up creates them, with the main window
@@ -95,8 +98,8 @@ class ProgramTest : public ::testing::Test {
   void TearDown() override;
 
   DialogRecorder dialogs;
-  FormDriver ui{mainForm_};
+  FormDriver ui;  // the main window
 
- private:
-  TForm* mainForm_ = nullptr;
+ public:
+  ProgramTest();
 };

@@ -1,0 +1,432 @@
+// The window layer's rules, on a small form of its own: the order and codes of key
+// events, the maximum length, the change event, the drop-down box's pick, the routing
+// of mouse events, the dispatch point and the window move.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <cfenv>
+
+#include "core/cp1251.h"
+#include "tests/ui/ui_fixture.h"
+#include "window_layer/application.h"
+#include "window_layer/buttons.h"
+#include "window_layer/combo_box.h"
+#include "window_layer/drag.h"
+#include "window_layer/edit.h"
+#include "window_layer/labels.h"
+#include "window_layer/qt_internal.h"
+
+namespace {
+
+// A form with one control of each kind; every handler writes what it saw into `log`.
+class TLayerForm : public TForm {
+ public:
+  TLayerForm() : TForm("LayerForm") {
+    SetClientSize(300, 200);
+    SetColor(clMoneyGreen);
+    Edit.SetBounds(10, 10, 150, 24);
+    Edit.SetTabOrder(0);
+    Other.SetBounds(10, 40, 150, 24);
+    Other.SetTabOrder(1);
+    Box.SetBounds(170, 10, 60, 24);
+    Box.SetItems({"+", "-", "*"});
+    Box.SetTabOrder(2);
+    Button.SetBounds(10, 80, 60, 24);
+    Button.SetCaption("OK");
+    Label.SetBounds(100, 80, 20, 16);
+    Label.SetCaption("label");
+    Edit.OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState) {
+      log.push_back("down " + std::to_string(key));
+      key = 0;  // a handler cannot consume the key
+    };
+    Edit.OnKeyPress = [this](TObject*, char& key) {
+      log.push_back("press " + std::to_string(static_cast<unsigned char>(key)));
+      if (pressAnswer >= 0) key = static_cast<char>(pressAnswer);
+    };
+    Edit.OnChange = [this](TObject*) { log.push_back("change " + Edit.Text()); };
+    Edit.OnClick = [this](TObject*) { log.push_back("click"); };
+    Edit.OnDblClick = [this](TObject*) { log.push_back("dblclick"); };
+    Edit.OnMouseDown = [this](TObject*, TMouseButton, TShiftState shift, int, int) {
+      log.push_back((shift & ssDouble) ? "mousedown double" : "mousedown");
+    };
+    Edit.OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("mouseup"); };
+    Box.OnClick = [this](TObject*) {
+      log.push_back("box click '" + Box.Text() + "'");
+      Box.SetText("");
+    };
+    Box.OnChange = [this](TObject*) { log.push_back("box change '" + Box.Text() + "'"); };
+    Box.OnKeyPress = [this](TObject*, char& key) {
+      log.push_back("box press " + std::string(1, key));
+      if (key == '*') Other.SetFocus();  // the character still lands in the box
+    };
+    Button.OnMouseMove = [this](TObject*, TShiftState, int x, int y) {
+      log.push_back("button move " + std::to_string(x) + "," + std::to_string(y));
+    };
+    OnMouseMove = [this](TObject*, TShiftState, int x, int y) {
+      log.push_back("form move " + std::to_string(x) + "," + std::to_string(y));
+    };
+  }
+
+  int HitTest(int x, int y, int defaultAnswer) override { return dragAnywhere ? HTCAPTION : TForm::HitTest(x, y, defaultAnswer); }
+
+  TEdit Edit{this, "Edit"};
+  TEdit Other{this, "Other"};
+  TComboBox Box{this, "Box"};
+  TButton Button{this, "Button"};
+  TLabel Label{this, "Label"};
+  std::vector<std::string> log;
+  int pressAnswer = -1;  // -1: leave the character as it is
+  bool dragAnywhere = false;
+};
+
+TLayerForm* layerForm = nullptr;
+
+class LayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application.CreateForm(layerForm);
+    layerForm->SetLeft(100);
+    layerForm->SetTop(100);
+    layerForm->Show();
+    QApplication::setActiveWindow(layerForm->Window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(layerForm->Window()));
+    ui.Focus("Edit");
+  }
+  void TearDown() override { Application.DestroyForms(); }
+  TLayerForm& form() { return *layerForm; }
+
+  DialogRecorder dialogs;
+  FormDriver ui{[] { return static_cast<TForm*>(layerForm); }};
+};
+
+// ---- Keys ----
+
+struct KeyCase {
+  int qtKey;
+  unsigned modifiers;
+  const char* text;  // what the window system reports as typed, UTF-8
+  const char* expectedLog;
+};
+
+TEST_F(LayerTest, KeyDownComesFirstWithTheVirtualKeyThenThePressWithTheCharacter) {
+  const KeyCase cases[] = {
+      {Qt::Key_Up, 0, "", "down 38"},
+      {Qt::Key_Down, 0, "", "down 40"},
+      {Qt::Key_F1, 0, "", "down 112"},
+      {Qt::Key_Delete, 0, "", "down 46"},
+      {Qt::Key_5, 0, "5", "down 53|press 53"},
+      {Qt::Key_Comma, 0, ",", "down 188|press 44"},
+      {Qt::Key_Space, 0, " ", "down 32|press 32"},
+      {Qt::Key_Backspace, 0, "\b", "down 8|press 8"},
+      {Qt::Key_Return, 0, "\r", "down 13|press 13"},
+      {Qt::Key_Enter, Qt::KeypadModifier, "\r", "down 13|press 13"},
+      {Qt::Key_Escape, 0, "\x1b", "down 27|press 27"},
+      // The Control key itself comes down first (17), as on Windows.
+      {Qt::Key_C, Qt::ControlModifier, "\x03", "down 17|down 67|press 3"},
+      {Qt::Key_X, Qt::ControlModifier, "\x18", "down 17|down 88|press 24"},
+      {Qt::Key_V, Qt::ControlModifier, "\x16", "down 17|down 86|press 22"},
+      {Qt::Key_Asterisk, Qt::KeypadModifier, "*", "down 106|press 42"},
+      {Qt::Key_Minus, 0, "-", "down 189|press 45"},
+      // Cyrillic arrives in the code page; a character it lacks as '?'.
+      {0x0416, 0, "Ж", "press 198"},
+      {0x2713, 0, "✓", "press 63"},
+  };
+  for (const KeyCase& c : cases) {
+    form().log.clear();
+    form().pressAnswer = 0;  // keep the field empty between rows
+    QTest::sendKeyEvent(QTest::Press, ui.Widget("Edit"), static_cast<Qt::Key>(c.qtKey), QString::fromUtf8(c.text),
+                        Qt::KeyboardModifiers(c.modifiers));
+    std::string joined;
+    for (const std::string& entry : form().log) joined += (joined.empty() ? "" : "|") + entry;
+    EXPECT_EQ(joined, c.expectedLog) << "key " << std::hex << c.qtKey;
+  }
+}
+
+TEST_F(LayerTest, KeyPressAnswerDecidesWhatTheFieldGets) {
+  struct Case { int answer; const char* typed; const char* text; };
+  const Case cases[] = {
+      {-1, "7", "7"},  // left as it is: inserted
+      {0, "7", ""},    // 0: discarded
+      {'9', "7", "9"}, // another character is inserted instead
+  };
+  for (const Case& c : cases) {
+    form().Edit.SetText("");
+    form().pressAnswer = c.answer;
+    ui.Type(c.typed);
+    EXPECT_EQ(ui.Text("Edit"), c.text) << "answer " << c.answer;
+  }
+}
+
+TEST_F(LayerTest, DiscardedCopyCutAndPasteCharactersDoNothing) {
+  QApplication::clipboard()->setText(QStringLiteral("123"));
+  form().Edit.SetText("45");
+  form().pressAnswer = 0;
+  ui.Press(Qt::Key_V, Qt::ControlModifier);
+  ui.Press(Qt::Key_A, Qt::ControlModifier);
+  ui.Press(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(ui.Text("Edit"), "45");
+  form().pressAnswer = -1;
+  ui.Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(ui.Text("Edit"), "45123");
+}
+
+// ---- Maximum length ----
+
+TEST_F(LayerTest, MaximumLengthLimitsTypingAndPastingButNeverTheProgramsWrites) {
+  struct Case {
+    const char* start;   // written by the program
+    int caret;           // -1: at the end
+    bool selectAll;
+    const char* clipboard;  // nullptr: type "9" instead of pasting
+    const char* text;
+  };
+  const Case cases[] = {
+      {"1234", -1, false, nullptr, "12349"},
+      {"12345", -1, false, nullptr, "12345"},         // full: the typed digit is refused
+      {"1234567", -1, false, nullptr, "1234567"},     // longer than the limit by the program: kept, nothing added
+      {"12", -1, false, "abcdef", "12abc"},           // a paste is cut to what fits
+      {"12", 0, false, "abcdef", "abc12"},
+      {"12345", -1, true, "abcdef", "abcde"},         // replacing the selection
+      {"1234567", -1, true, "ab", "ab"},
+  };
+  form().Edit.SetMaxLength(5);
+  for (const Case& c : cases) {
+    form().Edit.SetText(c.start);
+    EXPECT_EQ(ui.Text("Edit"), c.start) << "the program's write is never cut";
+    auto* edit = static_cast<QLineEdit*>(ui.Widget("Edit"));
+    if (c.selectAll) edit->selectAll();
+    else edit->setCursorPosition(c.caret < 0 ? static_cast<int>(edit->text().size()) : c.caret);
+    if (c.clipboard != nullptr) {
+      QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+      ui.Press(Qt::Key_V, Qt::ControlModifier);
+    } else {
+      ui.Type("9");
+    }
+    EXPECT_EQ(ui.Text("Edit"), c.text) << "from " << c.start;
+  }
+}
+
+TEST_F(LayerTest, ATwentyThreeCharacterResultStaysWholeInAFieldOfTwentyTwo) {
+  form().Edit.SetMaxLength(22);
+  const std::string result = "-1,23456789012345E-4000";
+  ASSERT_EQ(result.size(), 23u);
+  form().Edit.SetText(result);
+  EXPECT_EQ(form().Edit.Text(), result);
+}
+
+// ---- Change event ----
+
+TEST_F(LayerTest, ChangeFiresOnEveryRealChangeAndNeverOnTheSameText) {
+  struct Step { const char* action; const char* argument; int changes; };
+  const Step steps[] = {
+      {"write", "12", 1},
+      {"write", "12", 0},  // the same text
+      {"type", "3", 1},
+      {"type", "\b", 1},
+      {"write", "", 1},
+      {"type", "\b", 0},  // nothing to delete
+      {"write", "", 0},
+  };
+  for (const Step& s : steps) {
+    form().log.clear();
+    form().pressAnswer = -1;
+    if (std::string(s.action) == "write") form().Edit.SetText(s.argument);
+    else ui.Type(s.argument);
+    int changes = 0;
+    for (const std::string& entry : form().log) changes += entry.rfind("change", 0) == 0;
+    EXPECT_EQ(changes, s.changes) << s.action << " '" << s.argument << "'";
+  }
+}
+
+// ---- Drop-down box ----
+
+TEST_F(LayerTest, PickingAnItemRaisesClickThenShowsTheItemThenRaisesChange) {
+  form().Box.SetText("-");
+  form().log.clear();
+  ui.PickItem("Box", "*");
+  EXPECT_EQ(form().log, (std::vector<std::string>{"box click '*'", "box change '*'"}));
+  EXPECT_EQ(ui.Text("Box"), "*");
+}
+
+TEST_F(LayerTest, TheProgramsWriteIntoTheBoxRaisesNothingTypingDoes) {
+  form().log.clear();
+  form().Box.SetText("+");
+  EXPECT_TRUE(form().log.empty());
+  form().Box.SetText("");
+  ui.TypeInto("Box", "*");
+  // The handler moved the focus away; the character still went into the box.
+  EXPECT_EQ(form().log, (std::vector<std::string>{"box press *", "box change '*'"}));
+  EXPECT_EQ(ui.Text("Box"), "*");
+  EXPECT_EQ(ui.FocusedName(), "Other");
+}
+
+TEST_F(LayerTest, EnterInTheBoxIsNoPick) {
+  form().Box.SetText("+");
+  form().log.clear();
+  ui.Focus("Box");
+  ui.Press(Qt::Key_Return);
+  EXPECT_EQ(form().log, (std::vector<std::string>{"box press \r"}));
+}
+
+// ---- Mouse ----
+
+TEST_F(LayerTest, MouseMovesGoToTheControlUnderTheMouseInItsClientCoordinates) {
+  struct Case { int x, y; const char* expected; };
+  const Case cases[] = {
+      {5, 5, "form move 5,5"},
+      {15, 85, "button move 5,5"},    // Button at 10, 80
+      {105, 85, ""},                  // the label has no handler; the form gets nothing
+      {20, 20, ""},                   // the edit has none either
+      {299, 199, "form move 299,199"},
+  };
+  for (const Case& c : cases) {
+    form().log.clear();
+    ui.MoveMouseOnForm(c.x, c.y);
+    std::string joined;
+    for (const std::string& entry : form().log) joined += entry;
+    EXPECT_EQ(joined, c.expected) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(LayerTest, ClickAndDoubleClickOrder) {
+  form().log.clear();
+  ui.Click("Edit");
+  EXPECT_EQ(form().log, (std::vector<std::string>{"mousedown", "click", "mouseup"}));
+  form().log.clear();
+  ui.DoubleClick("Edit");
+  EXPECT_EQ(form().log, (std::vector<std::string>{"mousedown", "click", "mouseup", "dblclick", "mousedown double",
+                                                  "mouseup"}));
+}
+
+// ---- Dispatch ----
+
+TEST_F(LayerTest, AFailureInAHandlerGoesToTheHookAndTheNextEventIsHandled) {
+  std::vector<std::string> failures;
+  Application.OnException = [&](TObject* sender, const Exception& e) {
+    failures.push_back(e.ClassName() + ": " + e.Message() + (sender == &form().Button ? " (Button)" : ""));
+  };
+  int clicks = 0;
+  form().Button.OnClick = [&](TObject*) {
+    ++clicks;
+    throw EZeroDivide();
+  };
+  ui.Click("Button");
+  ui.Click("Button");
+  Application.OnException = nullptr;
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(failures, (std::vector<std::string>{"EZeroDivide: Floating point division by zero (Button)",
+                                                "EZeroDivide: Floating point division by zero (Button)"}));
+}
+
+TEST_F(LayerTest, FailuresOfOtherKindsReachTheHookToo) {
+  std::vector<std::string> failures;
+  Application.OnException = [&](TObject*, const Exception& e) { failures.push_back(e.ClassName() + ": " + e.Message()); };
+  form().Button.OnClick = [](TObject*) { (void)std::string("ab").substr(5); };
+  ui.Click("Button");
+  form().Button.OnClick = [](TObject*) { throw 42; };
+  ui.Click("Button");
+  Application.OnException = nullptr;
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].rfind("Exception: ", 0), 0u);
+  EXPECT_EQ(failures[1], "Exception: Unknown failure");
+}
+
+TEST_F(LayerTest, NoFloatingPointTrapIsEnabled) {
+  // Qt does not survive floating-point traps; the core detects its faults itself.
+  EXPECT_EQ(fegetexcept(), 0);
+  form().Button.OnClick = [](TObject*) {
+    volatile double zero = 0;
+    volatile double quotient = 1 / zero;
+    (void)quotient;
+  };
+  ui.Click("Button");
+  EXPECT_EQ(fegetexcept(), 0);
+}
+
+// ---- Window move ----
+
+TEST_F(LayerTest, ADragOfTheSurfaceMovesTheWindowUntilTheButtonIsReleased) {
+  form().dragAnywhere = true;
+  QWidget* client = form().Widget();
+  const QPoint start = form().Window()->pos();
+  QTest::mousePress(client, Qt::LeftButton, Qt::NoModifier, QPoint(50, 150));
+  EXPECT_TRUE(WindowMoveInProgress());
+  QMouseEvent move(QEvent::MouseMove, QPointF(50, 150), client->mapToGlobal(QPointF(80, 170)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(client, &move);
+  EXPECT_EQ(form().Window()->pos(), start + QPoint(30, 20));
+  QTest::mouseRelease(client, Qt::LeftButton, Qt::NoModifier, QPoint(50, 150));
+  EXPECT_FALSE(WindowMoveInProgress());
+  const QPoint end = form().Window()->pos();
+  QMouseEvent later(QEvent::MouseMove, QPointF(10, 10), client->mapToGlobal(QPointF(10, 10)), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(client, &later);
+  EXPECT_EQ(form().Window()->pos(), end);
+}
+
+TEST_F(LayerTest, AMoveThatLostItsReleaseEndsAtTheFirstMoveWithoutAButton) {
+  form().dragAnywhere = true;
+  QWidget* client = form().Widget();
+  QTest::mousePress(client, Qt::LeftButton, Qt::NoModifier, QPoint(50, 150));
+  ASSERT_TRUE(WindowMoveInProgress());
+  const QPoint held = form().Window()->pos();
+  QMouseEvent move(QEvent::MouseMove, QPointF(60, 160), client->mapToGlobal(QPointF(60, 160)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(client, &move);
+  EXPECT_FALSE(WindowMoveInProgress());
+  EXPECT_EQ(form().Window()->pos(), held);
+}
+
+TEST_F(LayerTest, ButtonsStillWorkOnADraggableForm) {
+  form().dragAnywhere = true;
+  int clicks = 0;
+  form().Button.OnClick = [&](TObject*) { ++clicks; };
+  ui.Click("Button");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(WindowMoveInProgress());
+}
+
+// ---- Window styles ----
+
+TEST(WindowStyle, StyleBitsBecomeWindowKinds) {
+  struct Case {
+    std::uint32_t style;
+    bool frameless, borderLine, tool, resizable, close, minimize, maximize;
+  };
+  const Case cases[] = {
+      // A sizeable form with all border icons.
+      {WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, false, false, false, true, true, true, true},
+      // ... with THICKFRAME and MAXIMIZEBOX toggled off: fixed, no maximise button.
+      {WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, false, false, false, false, true, true, false},
+      // A pop-up without the dialog frame: no title bar, a thin border line; the
+      // maximise bit has no effect there.
+      {WS_POPUP | WS_BORDER | WS_MAXIMIZEBOX, true, true, true, false, false, false, false},
+      {WS_POPUP, true, false, true, false, false, false, false},
+      // A dialog with only the system menu.
+      {WS_POPUP | WS_CAPTION | WS_SYSMENU, false, false, false, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    const TWindowKind kind = WindowKindOf(TCreateParams{c.style, 0});
+    EXPECT_EQ(kind.Frameless, c.frameless) << std::hex << c.style;
+    EXPECT_EQ(kind.BorderLine, c.borderLine) << std::hex << c.style;
+    EXPECT_EQ(kind.ToolWindow, c.tool) << std::hex << c.style;
+    EXPECT_EQ(kind.Resizable, c.resizable) << std::hex << c.style;
+    EXPECT_EQ(kind.CloseButton, c.close) << std::hex << c.style;
+    EXPECT_EQ(kind.MinimizeButton, c.minimize) << std::hex << c.style;
+    EXPECT_EQ(kind.MaximizeButton, c.maximize) << std::hex << c.style;
+  }
+}
+
+// ---- Text boundary ----
+
+TEST(TextBoundary, EveryByteSurvivesTheRoundTripAndUnknownCharactersBecomeQuestionMarks) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(FromQString(ToQString(all)), all);
+  EXPECT_EQ(FromQString(QStringLiteral("Зелмарин ✓ €")), Utf8ToCp1251("Зелмарин ? €"));
+  EXPECT_EQ(FromQString(QString::fromUcs4(U"\U0001F600", 1)), "?");
+}
+
+}  // namespace
