@@ -14,4 +14,10 @@ void Tzelmarin::Button2Click(TObject*) {}
 
 void Tzelmarin::Button8Click(TObject*) {}
 
-void Tzelmarin::N4Click(TObject*) {}
+// The About box, centred over the main window's outer frame, top first: a range
+// failure of the left leaves the new top in place. Shown modally.
+void Tzelmarin::N4Click(TObject*) {
+  AboutForm->SetTop(CentredOrigin(Top(), Height(), AboutForm->Height()));
+  AboutForm->SetLeft(CentredOrigin(Left(), Width(), AboutForm->Width()));
+  AboutForm->ShowModal();
+}
