@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <cfenv>
 
@@ -17,6 +18,7 @@
 #include "window_layer/edit.h"
 #include "window_layer/labels.h"
 #include "window_layer/qt_internal.h"
+#include "window_layer/shell.h"
 
 namespace {
 
@@ -386,6 +388,101 @@ TEST_F(LayerTest, ButtonsStillWorkOnADraggableForm) {
   ui.Click("Button");
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(WindowMoveInProgress());
+}
+
+// ---- Other controls and windows ----
+
+TEST_F(LayerTest, ASelfSizingLabelFitsItsTextAndIgnoresAWriteOfTheSameText) {
+  TLabel& label = form().Label;
+  const QSize labelSize = label.Widget()->size();
+  label.SetCaption("a much longer label text");
+  EXPECT_GT(label.Width(), labelSize.width());
+  const int wide = label.Width();
+  label.SetCaption("a much longer label text");
+  EXPECT_EQ(label.Width(), wide);
+  label.SetCaption("ab");
+  EXPECT_LT(label.Width(), wide) << "a short text after a long one shrinks it again";
+}
+
+TEST_F(LayerTest, APressOnALabelOfADraggableFormMovesTheWindow) {
+  form().dragAnywhere = true;
+  QTest::mousePress(form().Label.Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+  EXPECT_TRUE(WindowMoveInProgress());
+  QTest::mouseRelease(form().Label.Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+  EXPECT_FALSE(WindowMoveInProgress());
+}
+
+TEST_F(LayerTest, PictureButtonsDrawTheirGlyphWithTheBottomLeftColourTransparent) {
+  TBitBtn picture(&form(), "Picture");
+  picture.SetBounds(200, 80, 26, 20);
+  const TColor grey = RGB(160, 160, 164), navy = RGB(0, 0, 64);
+  TGlyph glyph{10, 10, std::vector<TColor>(100, grey)};
+  for (int i = 0; i < 10; ++i) glyph.Pixels[i * 10 + i] = navy;  // a diagonal, top-left to bottom-right
+  picture.SetGlyph(glyph);
+  const QImage image = static_cast<QPushButton*>(picture.Widget())->icon().pixmap(10, 10).toImage();
+  ASSERT_EQ(image.size(), QSize(10, 10));
+  EXPECT_EQ(qAlpha(image.pixel(0, 9)), 0);
+  EXPECT_EQ(qAlpha(image.pixel(5, 0)), 0);
+  EXPECT_EQ(image.pixel(3, 3), qRgb(0, 0, 64));
+  EXPECT_TRUE(picture.Caption().empty());
+}
+
+TEST_F(LayerTest, RadioButtonsOnOneParentFormAGroup) {
+  TRadioButton first(&form(), "First"), second(&form(), "Second");
+  first.SetBounds(200, 120, 16, 16);
+  second.SetBounds(200, 140, 16, 16);
+  first.SetChecked(true);
+  int clicks = 0;
+  second.OnClick = [&](TObject*) { ++clicks; };
+  QTest::mouseClick(second.Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+  EXPECT_TRUE(second.Checked());
+  EXPECT_FALSE(first.Checked());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(LayerTest, TranslucencyIsTheWindowsOpacity) {
+  form().SetAlphaBlendValue(240);
+  EXPECT_NEAR(form().Window()->windowOpacity(), 240 / 255.0, 0.01);
+  EXPECT_EQ(form().AlphaBlendValue(), 240);
+}
+
+TEST_F(LayerTest, OuterGeometryIsTheWindowWithItsFrame) {
+  const QRect frame = form().Window()->frameGeometry();
+  EXPECT_EQ(form().Left(), frame.x());
+  EXPECT_EQ(form().Top(), frame.y());
+  EXPECT_EQ(form().Width(), frame.width());
+  EXPECT_EQ(form().Height(), frame.height());
+  EXPECT_EQ(form().ClientWidth(), 300);
+  EXPECT_EQ(form().ClientHeight(), 200);
+  form().SetLeft(-40);
+  form().SetTop(-30);
+  EXPECT_EQ(form().Left(), -40);
+  EXPECT_EQ(form().Top(), -30);
+}
+
+TEST_F(LayerTest, TheShellOpensOnlyWithTheVerbOpen) {
+  EXPECT_EQ(ShellExecute(&form(), "open", "mailto:zelmarin@example.org", "", "", SW_HIDE), 33);
+  EXPECT_EQ(ShellExecute(&form(), "print", "https://zelmarin.example.org/", "", "", SW_HIDE), 2);
+  EXPECT_EQ(dialogs.opened, (std::vector<std::string>{"mailto:zelmarin@example.org"}));
+}
+
+struct TModalForm : TForm {
+  TModalForm() : TForm("ModalForm") { SetClientSize(100, 60); }
+};
+
+TEST_F(LayerTest, AModalFormIsShownWhileTheRecorderLooksAndHiddenAfterwards) {
+  TModalForm* modal = nullptr;
+  Application.CreateForm(modal);
+  bool visibleInside = false, modalInside = false;
+  dialogs.onModal = [&](TForm& f) {
+    visibleInside = f.Visible();
+    modalInside = f.Modal();
+  };
+  modal->ShowModal();
+  EXPECT_TRUE(visibleInside);
+  EXPECT_TRUE(modalInside);
+  EXPECT_FALSE(modal->Visible());
+  EXPECT_EQ(dialogs.modalForms.size(), 1u);
 }
 
 // ---- Window styles ----
