@@ -158,6 +158,16 @@ void TForm::Show() {
   window_->show();
   window_->raise();
   window_->activateWindow();
+  // A window that opens gives the focus to the first control in tab order that takes it.
+  if (window_->focusWidget() == nullptr) {
+    TControl* first = nullptr;
+    for (TControl* c : controls_) {
+      const bool takesFocus = c->TabOrder() >= 0 && c->Widget()->focusPolicy() != Qt::NoFocus &&
+                              c->Widget()->isEnabled() && c->Visible();
+      if (takesFocus && (first == nullptr || c->TabOrder() < first->TabOrder())) first = c;
+    }
+    if (first != nullptr) first->Widget()->setFocus(Qt::ActiveWindowFocusReason);
+  }
 }
 
 void TForm::Hide() { window_->hide(); }

@@ -188,8 +188,6 @@ void ProgramTest::SetUp() {
   zelmarin->Show();
   QApplication::setActiveWindow(zelmarin->Window());
   ASSERT_TRUE(QTest::qWaitForWindowActive(zelmarin->Window()));
-  // The first control in tab order has the focus when the window opens.
-  if (QApplication::focusWidget() == nullptr) zelmarin->Edit1.SetFocus();
 }
 
 void ProgramTest::TearDown() {
