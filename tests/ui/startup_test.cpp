@@ -55,6 +55,18 @@ TEST_F(StartupTest, FormCreateSetsTheStartState) {
   EXPECT_FALSE(CalcState.StartNewEntry);
 }
 
+TEST_F(StartupTest, ExitEndsTheMessageLoopEvenWhileAPanelIsShown) {
+  DopForm->Show();
+  QTimer::singleShot(0, [this] { ui.ChooseMenu("N5"); });
+  // A guard against a loop that would never end; the exit code tells it apart.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+  guard.start(10000);
+  EXPECT_EQ(Application.Run(), 0);
+  EXPECT_FALSE(zelmarin->Visible());
+}
+
 // ---- The report's text ----
 
 TEST(ErrorReport, TextIsTheSixPiecesWithCrLfBetweenTheLines) {
