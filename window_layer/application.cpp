@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "window_layer/dispatch.h"
+#include "window_layer/help.h"
 #include "window_layer/message_box.h"
 #include "window_layer/qt_internal.h"
 
@@ -63,6 +64,7 @@ TApplication::~TApplication() {
 
 void TApplication::Finalize() {
   DestroyForms();
+  CloseHelpWindow();
   qt_.reset();
 }
 

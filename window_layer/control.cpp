@@ -1,6 +1,8 @@
 #include "window_layer/control.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "window_layer/dispatch.h"
@@ -135,8 +137,11 @@ void TControl::SetFocus() {
 bool TControl::Focused() const {
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr) focus = widget_->window()->focusWidget();
-  return focus != nullptr && (focus == widget_ || focus->focusProxy() == widget_ ||
-                              widget_->focusProxy() == focus || focus->parentWidget() == widget_);
+  if (focus == nullptr) return false;
+  if (focus == widget_ || widget_->focusProxy() == focus) return true;
+  // A drop-down box has the focus when its own edit has it.
+  const auto* box = qobject_cast<const QComboBox*>(widget_);
+  return box != nullptr && box->lineEdit() == focus;
 }
 
 void TControl::SetTabOrder(int order) {

@@ -20,19 +20,20 @@ bool HasAnchor(const std::string& helpText, const std::string& anchor) {
          helpText.find("id=\"" + anchor + "\"") != std::string::npos;
 }
 
+QTextBrowser*& TheHelpWindow() {
+  static QTextBrowser* window = nullptr;
+  return window;
+}
+
 // The one help window of the program, made on first use.
 QTextBrowser* HelpWindow() {
-  static QTextBrowser* window = nullptr;
+  QTextBrowser*& window = TheHelpWindow();
   if (window == nullptr) {
     window = new QTextBrowser();
     window->setObjectName(QStringLiteral("HelpWindow"));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->setOpenExternalLinks(false);
     window->resize(520, 420);
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [] {
-      delete window;
-      window = nullptr;
-    });
   }
   return window;
 }
@@ -62,6 +63,11 @@ bool Open(const std::string& anchor) {
 }
 
 }  // namespace
+
+void CloseHelpWindow() {
+  delete TheHelpWindow();
+  TheHelpWindow() = nullptr;
+}
 
 THelpHandler SetHelpHandler(THelpHandler handler) {
   THelpHandler previous = std::move(Handler());

@@ -18,6 +18,9 @@ struct THelpRequest {
 bool HelpContext(int context);
 bool HelpKeyword(const std::string& keyword);  // Windows-1251
 
+// Closes and destroys the help window (the application does it before it ends).
+void CloseHelpWindow();
+
 // Tests replace the help window with a recorder; an empty handler restores it.
 using THelpHandler = std::function<void(const THelpRequest&)>;
 THelpHandler SetHelpHandler(THelpHandler handler);
