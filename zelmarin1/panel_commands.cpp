@@ -6,13 +6,60 @@
 #include "Unit4/dop_form.h"
 #include "zelmarin1/main_window.h"
 
-void Tzelmarin::Panel2Click(TObject*) {}
+#include "core/failures.h"
 
-void Tzelmarin::Button1Click(TObject*) {}
+namespace {
 
-void Tzelmarin::Button2Click(TObject*) {}
+// 32-bit signed sums of the placement rules; a result beyond the range raises
+// EIntOverflow ("Integer overflow"), as the run time's overflow check does.
+int CheckedAdd(int a, int b) {
+  int sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) throw EIntOverflow();
+  return sum;
+}
 
-void Tzelmarin::Button8Click(TObject*) {}
+int CheckedSubtract(int a, int b) {
+  int difference = 0;
+  if (__builtin_sub_overflow(a, b, &difference)) throw EIntOverflow();
+  return difference;
+}
+
+// A store button: the field's text, an empty one too, replaces the slot's; then the
+// memory panel is docked with its top-left corner at the main window's top-right
+// corner (outer frames) and shown, also when it was shown and dragged elsewhere. An
+// overflow of the left leaves the text copied and the top set, and the panel where it
+// was, not shown.
+void StoreInMemory(const Tzelmarin& main, const TEdit& field, TEdit& slot) {
+  slot.SetText(field.Text());
+  MemoryForm->SetTop(main.Top());
+  MemoryForm->SetLeft(CheckedAdd(main.Left(), main.Width()));
+  MemoryForm->Show();
+}
+
+}  // namespace
+
+// The extra functions panel, shown or hidden. Shown, it is placed anew with its bottom
+// edge on the main window's bottom edge and its right edge on the main window's left
+// edge (outer frames), in 32-bit arithmetic: an overflow leaves a top already set in
+// place and the panel hidden.
+void Tzelmarin::Panel2Click(TObject*) {
+  if (DopForm->Visible()) {
+    DopForm->Hide();
+    return;
+  }
+  int y = CheckedAdd(Top(), Height());
+  y = CheckedSubtract(y, DopForm->Height());
+  DopForm->SetTop(y);
+  const int x = CheckedSubtract(Left(), DopForm->Width());
+  DopForm->SetLeft(x);
+  DopForm->Show();
+}
+
+void Tzelmarin::Button1Click(TObject*) { StoreInMemory(*this, Edit1, MemoryForm->Edit1); }
+
+void Tzelmarin::Button2Click(TObject*) { StoreInMemory(*this, Edit2, MemoryForm->Edit2); }
+
+void Tzelmarin::Button8Click(TObject*) { StoreInMemory(*this, EditResult, MemoryForm->Edit3); }
 
 // The About box, centred over the main window's outer frame, top first: a range
 // failure of the left leaves the new top in place. Shown modally.
