@@ -87,6 +87,8 @@ class AboutBoxTest : public ProgramTest {
 
   void SetUp() override {
     ProgramTest::SetUp();
+    QCursor::setPos(0, 0);  // off the windows, wherever the last test left it
+    QApplication::processEvents();
     dialogs.onModal = [this](TForm& form) {
       shown.push_back({form.Left(), form.Top(), form.Visible(),
                        QApplication::activeModalWidget() == form.Window()});

@@ -4,6 +4,7 @@
 // platform.
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QTest>
@@ -28,6 +29,13 @@ const std::string kKeyboardHint = "Для ввода значений испол
 
 class StatusHintsTest : public ProgramTest {
  protected:
+  // The pointer stays where the last test left it, and a move to where it already is
+  // raises nothing: each test starts with it off the windows.
+  void SetUp() override {
+    ProgramTest::SetUp();
+    QCursor::setPos(0, 0);
+    QApplication::processEvents();
+  }
   std::string Strip() const { return ui.Text("StaticText1"); }
   // Puts a text into the strip that none of the checks below expects, so that each
   // check sees a write of its own.
