@@ -4,6 +4,7 @@
 #include "Unit3/memory_form.h"
 #include "Unit4/dop_form.h"
 #include "window_layer/application.h"
+#include "zelmarin/accessible_names.h"
 #include "zelmarin1/main_window.h"
 
 void CreateProgramForms() {
@@ -11,4 +12,5 @@ void CreateProgramForms() {
   Application.CreateForm(DopForm);
   Application.CreateForm(AboutForm);
   Application.CreateForm(MemoryForm);
+  ApplyAccessibleNames();
 }
