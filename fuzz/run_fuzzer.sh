@@ -25,7 +25,7 @@ mkdir -p "$WORK" "$FINDINGS"
 cp -n fuzz/corpus/* "$WORK"/
 
 # Texts up to 1024 bytes: the 255 characters that the checks count and well beyond.
-# A call that takes a second is a hang; memory is capped well above any real need.
+# An input that takes five seconds is a hang; memory is capped well above any real need.
 exec "$BUILD_DIR/fuzz/core_fuzzer" "$WORK" \
   -dict=fuzz/number_texts.dict -max_len=1024 -timeout=5 -rss_limit_mb=2048 -malloc_limit_mb=512 \
   -max_total_time="$SECONDS_TO_RUN" -print_final_stats=1 -artifact_prefix="$FINDINGS/" "$@"
