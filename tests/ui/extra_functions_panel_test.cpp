@@ -530,44 +530,45 @@ TEST_F(ExtraFunctionsPanelTest, TheMenuItemTogglesThePanelAndDocksItAnewAtEachSh
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-// The sums are 32-bit. With the main window placed where they overflow, the error
-// report shows EIntOverflow; a top set before the overflow stays, and the panel is not
-// shown. Each case first checks that the window system holds the window where the
-// overflow happens.
-TEST_F(ExtraFunctionsPanelTest, AnOverflowOfThePlacementReachesTheErrorReportAndLeavesThePanelHidden) {
+// The sums are 32-bit. The main window is placed at either side of each overflow, far
+// out but where the window system still holds the whole window (so that its outer size
+// is what it is where it opens). An overflow shows EIntOverflow in the error report; a
+// top set before it stays, and the panel is not shown.
+TEST_F(ExtraFunctionsPanelTest, ThePlacementIs32BitAndAnOverflowReachesTheErrorReportWithThePanelHidden) {
   ui.ChooseMenu("N1");
   ASSERT_FALSE(DopForm->Visible());
-  const int panelTop = DopForm->Top();
-  const int panelLeft = DopForm->Left();
-
-  // The main window's bottom beyond the 32-bit range: nothing is set.
-  zelmarin->SetTop(INT_MAX - 2);
-  ASSERT_GT(static_cast<long long>(zelmarin->Top()) + zelmarin->Height(), INT_MAX);
-  ui.ChooseMenu("N1");
-  ASSERT_EQ(ErrorReports().size(), 1u);
-  EXPECT_NE(ErrorReports()[0].text.find("EIntOverflow: Integer overflow"), std::string::npos);
-  EXPECT_FALSE(DopForm->Visible());
-  EXPECT_EQ(DopForm->Top(), panelTop);
-  EXPECT_EQ(DopForm->Left(), panelLeft);
-
-  // The panel's left below the range: the top is set, the left is not.
-  dialogs.messages.clear();
-  zelmarin->SetTop(300);
-  zelmarin->SetLeft(INT_MIN);
-  ASSERT_LT(static_cast<long long>(zelmarin->Left()) - DopForm->Width(), INT_MIN);
-  ui.ChooseMenu("N1");
-  ASSERT_EQ(ErrorReports().size(), 1u);
-  EXPECT_NE(ErrorReports()[0].text.find("EIntOverflow: Integer overflow"), std::string::npos);
-  EXPECT_FALSE(DopForm->Visible());
-  EXPECT_EQ(DopForm->Top(), zelmarin->Top() + zelmarin->Height() - DopForm->Height());
-  EXPECT_EQ(DopForm->Left(), panelLeft);
-
-  // Back in range, the panel docks again.
-  dialogs.messages.clear();
-  zelmarin->SetLeft(300);
-  ui.ChooseMenu("N1");
-  ExpectDockedAtTheLeftEdge();
-  EXPECT_TRUE(dialogs.messages.empty());
+  const int mainHeight = zelmarin->Height();
+  const int width = DopForm->Width(), height = DopForm->Height();
+  struct Case { const char* what; int mainLeft, mainTop; bool overflows, topSet; };
+  const Case cases[] = {
+      {"the bottom edge at the end of the range", 300, INT_MAX - mainHeight, false, true},
+      {"the bottom edge one beyond it", 300, INT_MAX - mainHeight + 1, true, false},
+      {"the panel's left at the start of the range", INT_MIN + width, 300, false, true},
+      {"the panel's left one before it", INT_MIN + width - 1, 300, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs.messages.clear();
+    DopForm->Hide();
+    DopForm->SetLeft(7);
+    DopForm->SetTop(9);
+    zelmarin->SetLeft(c.mainLeft);
+    zelmarin->SetTop(c.mainTop);
+    ASSERT_EQ(zelmarin->Left(), c.mainLeft);
+    ASSERT_EQ(zelmarin->Top(), c.mainTop);
+    ASSERT_EQ(zelmarin->Height(), mainHeight);
+    ui.ChooseMenu("N1");
+    if (c.overflows) {
+      ASSERT_EQ(ErrorReports().size(), 1u);
+      EXPECT_NE(ErrorReports()[0].text.find("EIntOverflow: Integer overflow"), std::string::npos);
+      EXPECT_FALSE(DopForm->Visible());
+      EXPECT_EQ(DopForm->Top(), c.topSet ? c.mainTop + mainHeight - height : 9);
+      EXPECT_EQ(DopForm->Left(), 7);
+    } else {
+      EXPECT_TRUE(dialogs.messages.empty());
+      ExpectDockedAtTheLeftEdge();
+    }
+  }
 }
 
 }  // namespace

@@ -302,29 +302,43 @@ TEST_F(MemoryPanelTest, TheFieldsAndTheBackgroundWriteTheirHintsAndTheCaptionsNo
 
 // ---- Overflow ----
 
-// The left is the 32-bit sum of the main window's left and width. With the main window
-// placed where it overflows, the error report shows EIntOverflow after the text was
-// copied and the top set; the panel is neither moved sideways nor shown. The case
-// first checks that the window system holds the main window where the sum overflows.
-TEST_F(MemoryPanelTest, AnOverflowOfTheLeftComesAfterTheTextAndTheTop) {
-  const int panelLeft = MemoryForm->Left();
-  zelmarin->SetTop(240);
-  zelmarin->SetLeft(INT_MAX - 1);
-  ASSERT_GT(static_cast<long long>(zelmarin->Left()) + zelmarin->Width(), INT_MAX);
-  zelmarin->Edit1.SetText("42");
-  ui.Click("Button1");
-  ASSERT_EQ(ErrorReports().size(), 1u);
-  EXPECT_NE(ErrorReports()[0].text.find("EIntOverflow: Integer overflow"), std::string::npos);
-  EXPECT_EQ(mem.Text("Edit1"), "42");
-  EXPECT_EQ(MemoryForm->Top(), zelmarin->Top());
-  EXPECT_EQ(MemoryForm->Left(), panelLeft);
-  EXPECT_FALSE(MemoryForm->Visible());
-
-  dialogs.messages.clear();
-  zelmarin->SetLeft(191);
-  ui.Click("Button1");
-  ExpectDockedAtTheRightEdge();
-  EXPECT_TRUE(dialogs.messages.empty());
+// The left is the 32-bit sum of the main window's left and outer width. The main window
+// is placed far out, where the window system still holds the whole window: one pixel
+// further right than the farthest place where the docked panel fits the range, the sum
+// overflows and the error report shows EIntOverflow after the text was copied and the
+// top set; the panel is neither moved sideways nor shown.
+TEST_F(MemoryPanelTest, ThePlacementIs32BitAndAnOverflowComesAfterTheTextAndTheTop) {
+  const int mainWidth = zelmarin->Width();
+  struct Case { const char* what; int mainLeft; bool overflows; };
+  const Case cases[] = {
+      {"the panel's right edge at the end of the range", INT_MAX - mainWidth - MemoryForm->Width() + 1, false},
+      {"the main window's right edge at the end of the range, the sum one beyond", INT_MAX - mainWidth + 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs.messages.clear();
+    MemoryForm->Hide();
+    MemoryForm->SetLeft(7);
+    MemoryForm->SetTop(9);
+    zelmarin->SetTop(240);
+    zelmarin->SetLeft(c.mainLeft);
+    ASSERT_EQ(zelmarin->Left(), c.mainLeft);
+    ASSERT_EQ(zelmarin->Width(), mainWidth);
+    zelmarin->Edit1.SetText(c.overflows ? "42" : "41");
+    ui.Click("Button1");
+    EXPECT_EQ(mem.Text("Edit1"), c.overflows ? "42" : "41");
+    EXPECT_EQ(MemoryForm->Top(), zelmarin->Top());
+    if (c.overflows) {
+      ASSERT_EQ(ErrorReports().size(), 1u);
+      EXPECT_NE(ErrorReports()[0].text.find("EIntOverflow: Integer overflow"), std::string::npos);
+      EXPECT_EQ(MemoryForm->Left(), 7);
+      EXPECT_FALSE(MemoryForm->Visible());
+    } else {
+      EXPECT_TRUE(dialogs.messages.empty());
+      ExpectDockedAtTheRightEdge();
+      EXPECT_EQ(static_cast<long long>(MemoryForm->Left()) + MemoryForm->Width() - 1, INT_MAX);
+    }
+  }
 }
 
 }  // namespace
