@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QFontDatabase>
+#include <map>
 
 #include "core/cp1251.h"
 #include "window_layer/keys.h"
@@ -33,7 +34,8 @@ QColor ToQColor(TColor color) {
   }
 }
 
-std::string InstalledFontFamily(const std::string& name) {
+namespace {
+std::string LookUpInstalledFontFamily(const std::string& name) {
   const QString family = QString::fromStdString(name);
   if (QFontDatabase::hasFamily(family)) return name;
   struct Substitute { const char* name; const char* family; };
@@ -47,6 +49,17 @@ std::string InstalledFontFamily(const std::string& name) {
   }
   if (QFontDatabase::hasFamily("DejaVu Sans")) return "DejaVu Sans";
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString();
+}
+}  // namespace
+
+// Every control asks for its font when it is made, and a family that is not installed
+// costs the font database a full fontconfig match on each question (about a millisecond,
+// half of the start-up's own time): the answer for each name is kept for the process.
+std::string InstalledFontFamily(const std::string& name) {
+  static std::map<std::string, std::string> known;
+  auto found = known.find(name);
+  if (found == known.end()) found = known.emplace(name, LookUpInstalledFontFamily(name)).first;
+  return found->second;
 }
 
 QFont ToQFont(const TFont& font) {
