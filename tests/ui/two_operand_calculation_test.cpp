@@ -395,6 +395,15 @@ TEST_F(TwoOperandTest, CopyCutAndPasteKeysDoNothingInTheSecondInput) {
 
 // ---- The operation box ----
 
+TEST_F(TwoOperandTest, PasteKeyDoesNothingInTheOperationBox) {
+  QApplication::clipboard()->setText(QStringLiteral("x"));
+  Write(ui, "ComboBox1", "+");
+  ui.Focus("ComboBox1");
+  ui.Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(ui.Text("ComboBox1"), "+");
+  EXPECT_EQ(ui.FocusedName(), "ComboBox1");
+}
+
 struct BoxKey {
   const char* before;
   const char* key;
