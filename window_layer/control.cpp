@@ -170,7 +170,9 @@ int TControl::RouteKey(std::uint16_t virtualKey, TShiftState shift, int characte
   }
   if (character < 0) return -1;
   char key = static_cast<char>(character);
-  if (OnKeyPress) Dispatch(this, [&] { OnKeyPress(this, key); });
+  // A key-press handler that fails has not let its character through: the field never
+  // sees the key, whatever the handler had left in it.
+  if (OnKeyPress && !Dispatch(this, [&] { OnKeyPress(this, key); })) return 0;
   return static_cast<unsigned char>(key);
 }
 

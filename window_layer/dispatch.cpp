@@ -5,10 +5,11 @@
 
 #include "window_layer/application.h"
 
-void Dispatch(TObject* sender, const std::function<void()>& handler) noexcept {
+bool Dispatch(TObject* sender, const std::function<void()>& handler) noexcept {
   try {
     try {
       handler();
+      return true;
     } catch (const Exception& failure) {
       Application.HandleException(sender, failure);
     } catch (const std::bad_alloc&) {
@@ -22,4 +23,5 @@ void Dispatch(TObject* sender, const std::function<void()>& handler) noexcept {
     // Only the making of the report itself can get here (memory exhausted).
     std::fputs("zelmarin: a failure could not be reported\n", stderr);
   }
+  return false;
 }

@@ -322,6 +322,17 @@ TEST_F(LayerTest, AFailureInAHandlerGoesToTheHookAndTheNextEventIsHandled) {
                                                 "EZeroDivide: Floating point division by zero (Button)"}));
 }
 
+TEST_F(LayerTest, AKeyPressHandlerThatFailsLetsNoCharacterIntoTheField) {
+  std::vector<std::string> failures;
+  Application.OnException = [&](TObject*, const Exception& e) { failures.push_back(e.ClassName()); };
+  form().Edit.SetText("12");
+  form().Edit.OnKeyPress = [](TObject*, char&) { throw EConvertError("'12' is not a valid floating point value"); };
+  ui.Type("5");
+  Application.OnException = nullptr;
+  EXPECT_EQ(ui.Text("Edit"), "12");
+  EXPECT_EQ(failures, (std::vector<std::string>{"EConvertError"}));
+}
+
 TEST_F(LayerTest, FailuresOfOtherKindsReachTheHookToo) {
   std::vector<std::string> failures;
   Application.OnException = [&](TObject*, const Exception& e) { failures.push_back(e.ClassName() + ": " + e.Message()); };
