@@ -39,6 +39,15 @@ class FormWindow : public QFrame {
   void hideEvent(QHideEvent* event) override {
     QFrame::hideEvent(event);
     if (modalLoop != nullptr) modalLoop->quit();
+    // A panel or dialog that goes away with the keyboard leaves no window active: the
+    // main window takes it back, with its own focus control. Without a window manager
+    // (and under some) nothing else would, and the keys would reach no window.
+    TForm* main = Application.MainForm();
+    QWidget* active = QApplication::activeWindow();
+    if ((active == nullptr || active == this) && main != nullptr && main != form_ && main->Window()->isVisible()) {
+      main->Window()->activateWindow();
+      QApplication::setActiveWindow(main->Window());
+    }
   }
   void keyPressEvent(QKeyEvent* event) override { event->accept(); }
 

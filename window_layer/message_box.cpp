@@ -1,5 +1,6 @@
 #include "window_layer/message_box.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -54,6 +55,15 @@ class CentredBox : public QMessageBox {
   }
 };
 
+// The closed box gives the keyboard back to its owner window, whose focus control then
+// takes the keys again (without a window manager nothing else would reactivate it).
+void ReactivateOwner(const QMessageBox& box) {
+  QWidget* owner = box.parentWidget();
+  if (owner == nullptr || !owner->isVisible()) return;
+  owner->activateWindow();
+  QApplication::setActiveWindow(owner);
+}
+
 }  // namespace
 
 TMessageBoxHandler SetMessageBoxHandler(TMessageBoxHandler handler) {
@@ -72,6 +82,7 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
   box.setWindowModality(Qt::ApplicationModal);
   if (flags & MB_SYSTEMMODAL) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   box.exec();
+  ReactivateOwner(box);
   return IDOK;
 }
 
@@ -84,4 +95,5 @@ void ShowMessage(const std::string& text) {
   box.setObjectName(QStringLiteral("PlainDialog"));
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+  ReactivateOwner(box);
 }
