@@ -35,9 +35,16 @@ QColor ToQColor(TColor color) {
 }
 
 namespace {
+// Whether the machine has a font of this family itself. The list of installed families,
+// unlike QFontDatabase::hasFamily, asks fontconfig nothing for a name it lacks.
+bool Installed(const QString& family) {
+  static const QStringList families = QFontDatabase::families();
+  return families.contains(family, Qt::CaseInsensitive);
+}
+
 std::string LookUpInstalledFontFamily(const std::string& name) {
   const QString family = QString::fromStdString(name);
-  if (QFontDatabase::hasFamily(family)) return name;
+  if (Installed(family)) return name;
   struct Substitute { const char* name; const char* family; };
   static const Substitute kSubstitutes[] = {
       {"MS Sans Serif", "Liberation Sans"},  {"Microsoft Sans Serif", "Liberation Sans"},
@@ -45,15 +52,15 @@ std::string LookUpInstalledFontFamily(const std::string& name) {
       {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
   };
   for (const Substitute& s : kSubstitutes) {
-    if (name == s.name && QFontDatabase::hasFamily(s.family)) return s.family;
+    if (name == s.name && Installed(QString::fromLatin1(s.family))) return s.family;
   }
-  if (QFontDatabase::hasFamily("DejaVu Sans")) return "DejaVu Sans";
+  if (Installed(QStringLiteral("DejaVu Sans"))) return "DejaVu Sans";
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString();
 }
 }  // namespace
 
 // Every control asks for its font when it is made, and a family that is not installed
-// costs the font database a full fontconfig match on each question (about a millisecond,
+// cost the font database a full fontconfig match on each question (about a millisecond,
 // half of the start-up's own time): the answer for each name is kept for the process.
 std::string InstalledFontFamily(const std::string& name) {
   static std::map<std::string, std::string> known;
