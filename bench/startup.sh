@@ -72,6 +72,8 @@ measure() {
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+# "MIN-MAX" of the times in ms, to show how much the runs spread.
+spread() { cut -d' ' -f1 "$1" | sort -n | awk 'NR == 1 {lo = $1} {hi = $1} END {printf "%.0f-%.0f ms", lo / 1000, hi / 1000}'; }
 
 : >"$runtime/program" && : >"$runtime/bare"
 # One run of each first, not counted: the disk cache and the font cache warm up.
@@ -102,3 +104,4 @@ awk -v pt="$p_time" -v bt="$b_time" -v pr="$p_rss" -v br="$b_rss" 'BEGIN {
   printf "%-22s %18s %22s\n", "goal", "<= 1.10x", "<= +5.0 MiB"
   printf "%-22s %18s %22s\n", "", (pt <= 1.1 * bt) ? "met" : "missed", (pr - br <= 5 * 1024) ? "met" : "missed"
 }'
+echo "spread of the times: bare $(spread "$runtime/bare"), zelmarin $(spread "$runtime/program")"
