@@ -32,6 +32,9 @@ class ComboWidget : public Routed<QComboBox> {
     setEditable(true);
     edit_ = new ComboEdit(owner);
     setLineEdit(edit_);
+    // Leaving the box is no pick: Qt's box would look the text up among the items when
+    // its edit loses the focus, select the item found and report it as activated.
+    QObject::disconnect(edit_, &QLineEdit::editingFinished, this, nullptr);
     edit_->setMouseTracking(true);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);

@@ -128,6 +128,14 @@ TEST_F(MainWindowTest, StateTable) {
       // A focus move by itself changes neither the colours nor ActiveInput.
       {"Tab from Edit1 to Edit2", Nothing, [](FormDriver& ui) { ui.Press(Qt::Key_Tab); }, "Edit2", 'W', 'S', 1},
       {"click on a store button", Nothing, [](FormDriver& ui) { ui.Click("Button1"); }, "Button1", 'W', 'S', 1},
+      // Nor does leaving the operation box, also when its text is one of its items that
+      // was typed there rather than picked.
+      {"Tab into the operation box holding a typed operator and on",
+       [](FormDriver& ui) { ui.Focus("ComboBox1"); ui.Type("+"); ui.Focus("ComboBox1"); },
+       [](FormDriver& ui) { ui.Press(Qt::Key_Tab); }, "EditResult", 'S', 'W', 2},
+      {"click into the operation box holding a typed operator, then to a button",
+       [](FormDriver& ui) { ui.Focus("ComboBox1"); ui.Type("*"); ui.Click("ComboBox1", 5, 10); },
+       [](FormDriver& ui) { ui.Focus("Button4"); }, "Button4", 'S', 'W', 2},
   };
   for (const StateRow& row : rows) {
     SCOPED_TRACE(row.event);

@@ -291,6 +291,9 @@ TEST_F(RunningCalculationTest, EventsOfTheOtherHandlersThatTouchTheRunningState)
       {"a calculation that fails",
        [](FormDriver& ui) { Write(ui, "Edit2", "--5"); Write(ui, "ComboBox1", "+"); }, "12+3",
        [](FormDriver& ui) { ui.Click("Button3"); }, '+', false, 3, "+", "\r", "6"},
+      // Leaving the operation box is no change of it, whatever text it holds.
+      {"the focus through the operation box", [](FormDriver& ui) { Write(ui, "ComboBox1", "*"); }, "12+3",
+       [](FormDriver& ui) { ui.Focus("ComboBox1"); ui.Press(Qt::Key_Tab); }, '+', false, 12, "+", "\r", "15"},
       // A panel's write into Edit1 changes no state: the next key works on the new text.
       {"a program write into Edit1", NoStep, "12+3", [](FormDriver& ui) { Write(ui, "Edit1", "1E2"); },
        '+', false, 12, "+", "\r", "112"},
