@@ -78,19 +78,18 @@ void TApplication::Initialize(int& argc, char** argv) {
   InitializingWindowSystem = false;
   qt_->setQuitOnLastWindowClosed(false);
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
-  if (!title_.empty()) qt_->setApplicationDisplayName(ToQString(title_));
+  if (!title_.empty()) qt_->setApplicationName(ToQString(title_));
   // The core shows its boxes through the application's message box.
   SetMessageSink([](const std::string& text, const std::string& caption, unsigned flags) {
     MessageBox(text, caption, flags);
   });
 }
 
+// The title names the application (and captions the plain message dialogs); it is not
+// the display name, which X11 would append to the title bar of every window.
 void TApplication::SetTitle(const std::string& title) {
   title_ = title;
-  if (qt_) {
-    qt_->setApplicationName(ToQString(title));
-    qt_->setApplicationDisplayName(ToQString(title));
-  }
+  if (qt_) qt_->setApplicationName(ToQString(title));
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
