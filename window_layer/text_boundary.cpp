@@ -141,8 +141,9 @@ int KeyCharOf(int qtKey, unsigned qtModifiers, const std::u32string& text) {
   const bool ctrl = (qtModifiers & Qt::ControlModifier) != 0;
   const bool alt = (qtModifiers & Qt::AltModifier) != 0;
   switch (qtKey) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    // With Ctrl held these two give other characters: line feed and delete.
+    case Qt::Key_Backspace: return ctrl ? 127 : 8;
+    case Qt::Key_Return: case Qt::Key_Enter: return ctrl ? 10 : 13;
     case Qt::Key_Escape: return 27;
     case Qt::Key_Tab: case Qt::Key_Backtab: return -1;  // moves the focus, gives no character
     default: break;

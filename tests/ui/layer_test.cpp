@@ -129,6 +129,9 @@ TEST_F(LayerTest, KeyDownComesFirstWithTheVirtualKeyThenThePressWithTheCharacter
       {Qt::Key_C, Qt::ControlModifier, "\x03", "down 17|down 67|press 3"},
       {Qt::Key_X, Qt::ControlModifier, "\x18", "down 17|down 88|press 24"},
       {Qt::Key_V, Qt::ControlModifier, "\x16", "down 17|down 86|press 22"},
+      // Ctrl+Enter is a line feed and Ctrl+Backspace a delete character, not Enter and Backspace.
+      {Qt::Key_Return, Qt::ControlModifier, "\r", "down 17|down 13|press 10"},
+      {Qt::Key_Backspace, Qt::ControlModifier, "\b", "down 17|down 8|press 127"},
       {Qt::Key_Asterisk, Qt::KeypadModifier, "*", "down 106|press 42"},
       {Qt::Key_Minus, 0, "-", "down 189|press 45"},
       // Cyrillic arrives in the code page; a character it lacks as '?'.
