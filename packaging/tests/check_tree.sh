@@ -2,6 +2,7 @@
 #   check_tree PREFIX    (PREFIX is the directory that holds bin/ and share/)
 # Environment: ZELMARIN_APP_ID, ZELMARIN_INSTALLED (paths relative to the prefix),
 # ZELMARIN_SOURCE_DIR. Every failed check prints one line and counts in $failures.
+# Starting the program needs Xvfb and x11-utils (xwininfo).
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -41,8 +42,88 @@ check_tree() {
   cmp -s "$prefix/share/zelmarin/help/DEDAVI.HLP" "$ZELMARIN_SOURCE_DIR/resources/help/DEDAVI.HLP" ||
     fail "the installed help differs from resources/help/DEDAVI.HLP"
 
-  # The installed program starts and shows its main window (offscreen platform).
-  local out rc=0
-  out=$(cd / && timeout 30 "$prefix/bin/zelmarin" --check-start 2>/dev/null) || rc=$?
-  [[ $rc -eq 0 && $out == "shown Зелмарин "* ]] || fail "the installed program did not show its main window (exit $rc, '$out')"
+  # The installed program starts on an X server and shows its main window.
+  shows_main_window "$prefix/bin/zelmarin" || fail "the installed program did not show its main window"
+}
+
+# ---- The installed program on an X server of its own ----
+# Both processes are started here and ended by their process ids (stop_started, which
+# the test scripts also call on exit); nothing else is touched.
+xvfb_pid=""
+program_pid=""
+stop_started() {
+  local pid
+  for pid in $program_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  program_pid=""
+  xvfb_pid=""
+}
+
+# start_xvfb DIR: an Xvfb server on a free display number, DISPLAY set to it; its log
+# goes to DIR. Another test may take the same number at the same moment: the server is
+# ours once it answers and the display's lock file holds its process id; else the next
+# number is tried.
+start_xvfb() {
+  local dir=$1 n
+  command -v Xvfb >/dev/null && command -v xwininfo >/dev/null ||
+    { echo "Xvfb or xwininfo is missing (./zelmarin.sh test installs xvfb and x11-utils)"; return 1; }
+  for n in $(seq 230 330); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 200); do  # at most 10 s for the server to answer
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if DISPLAY=:$n xwininfo -root >/dev/null 2>&1; then
+        if [[ $(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null) == "$xvfb_pid" ]]; then
+          export DISPLAY=:$n
+          return 0
+        fi
+        break
+      fi
+      sleep 0.05
+    done
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+  done
+  echo "no Xvfb server started:"
+  cat "$dir/xvfb.log" 2>/dev/null
+  return 1
+}
+
+# shows_main_window PROGRAM: starts PROGRAM (the window system's xcb platform, from the
+# root directory) and waits until a mapped window named exactly "Зелмарин" appears: the
+# caption alone, nothing appended. The wait is bounded (about a minute) only against a
+# program that never shows it; it measures nothing.
+shows_main_window() {
+  local program=$1 dir line name="" found=1
+  dir=$(mktemp -d)
+  start_xvfb "$dir" || { rm -rf "$dir"; return 1; }
+  (cd / && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir" "$program") >"$dir/program.log" 2>&1 &
+  program_pid=$!
+  for _ in $(seq 1200); do
+    # Lines of the tree: `0x400006 "NAME": ("zelmarin" "Zelmarin")  345x135+191+109 ...`.
+    while read -r line; do
+      if [[ $line == *' "Зелмарин'* ]] && xwininfo -id "${line%% *}" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+        name=${line#* \"}
+        name=${name%%\": *}
+        break
+      fi
+    done < <(LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null)
+    if [[ $name == "Зелмарин" ]]; then found=0; break; fi
+    [[ -n $name ]] && { echo "the main window is named '$name', not 'Зелмарин'"; break; }
+    kill -0 "$program_pid" 2>/dev/null || { echo "the program ended before its main window showed"; break; }
+    sleep 0.05
+  done
+  if ((found != 0)); then
+    echo "windows on the server:"
+    LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep '^ *0x'
+    echo "the program's output:"
+    cat "$dir/program.log"
+  fi
+  stop_started
+  rm -rf "$dir"
+  return $found
 }

@@ -7,7 +7,7 @@ set -uo pipefail
 source "$(dirname "$0")/check_tree.sh"
 build=$1
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+trap 'stop_started; rm -rf "$tmp"' EXIT
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/out" >"$tmp/cpack.log" 2>&1 ||
   { cat "$tmp/cpack.log"; echo "FAIL: cpack"; exit 1; }

@@ -6,7 +6,7 @@ set -uo pipefail
 source "$(dirname "$0")/check_tree.sh"
 build=$1
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+trap 'stop_started; rm -rf "$tmp"' EXIT
 
 cmake --install "$build" --prefix "$tmp/usr" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 check_tree "$tmp/usr"
