@@ -1,6 +1,7 @@
 // The calculator's start-up, in its fixed order. The program has no options of its own
 // (the window system's, such as -display, still apply).
 
+#include <QGuiApplication>
 #include <memory>
 
 #include "window_layer/application.h"
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
   Application.Initialize(argc, argv);
   Application.SetTitle("zelmarin");
   Application.SetHelpFile("DEDAVI.HLP");
+  // The program's desktop entry, by which the desktop gives its windows the entry's name
+  // and icon (on Wayland, the windows' application id).
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZELMARIN_APP_ID));
   CreateProgramForms();
   const int exitCode = Application.Run();
   Application.Finalize();
