@@ -164,6 +164,7 @@ bool TForm::Visible() const { return window_->isVisible(); }
 
 void TForm::Show() {
   CreateHandle();
+  KeepOverMainWindow();
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -230,6 +231,21 @@ void TForm::AdjustWindowStyle(TCreateParams& Params) {
 
 int TForm::HitTest(int, int, int defaultAnswer) { return defaultAnswer; }
 
+// A panel (a frameless tool window) stays over the main window: its window is transient
+// for the main window's. Both windows of the window system are made here, at the panel's
+// first showing, not when the form is created: a panel never shown costs none.
+void TForm::KeepOverMainWindow() {
+  TForm* main = Application.MainForm();
+  if (!WindowKindOf(params_).ToolWindow || main == nullptr || main == this) return;
+  QWidget* mainWindow = main->Window();
+  if (window_->windowHandle() != nullptr && window_->windowHandle()->transientParent() == mainWindow->windowHandle()) {
+    return;
+  }
+  window_->winId();
+  mainWindow->winId();
+  window_->windowHandle()->setTransientParent(mainWindow->windowHandle());
+}
+
 void TForm::CreateHandle() {
   if (handleCreated_) return;
   handleCreated_ = true;
@@ -260,12 +276,6 @@ void TForm::CreateHandle() {
   if (kind.Resizable) {
     Widget()->setMinimumSize(Widget()->size());
     Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  }
-  if (kind.ToolWindow && Application.MainForm() != nullptr && Application.MainForm() != this) {
-    window_->winId();
-    QWidget* main = Application.MainForm()->Window();
-    main->winId();
-    window_->windowHandle()->setTransientParent(main->windowHandle());
   }
   window_->layout()->activate();
   window_->adjustSize();

@@ -98,6 +98,7 @@ class TForm : public TControl {
   void ApplyColor() override;
 
  private:
+  void KeepOverMainWindow();
   QWidget* window_;
   TMainMenu* menu_ = nullptr;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;

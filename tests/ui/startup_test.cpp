@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 
 #include "Unit2/about_form.h"
 #include "Unit3/memory_form.h"
@@ -37,6 +38,21 @@ TEST_F(StartupTest, FourFormsInTheirOrderOnlyTheMainWindowShown) {
   EXPECT_FALSE(MemoryForm->Visible());
   EXPECT_EQ(Application.Title(), "zelmarin");
   EXPECT_EQ(Application.HelpFile(), "DEDAVI.HLP");
+}
+
+// A panel gets its window of the window system at its first showing, not at start-up;
+// shown, it stays over the main window.
+TEST_F(StartupTest, APanelGetsItsWindowAtItsFirstShowingOverTheMainWindow) {
+  for (TForm* panel : {static_cast<TForm*>(DopForm), static_cast<TForm*>(MemoryForm)}) {
+    EXPECT_EQ(panel->Window()->windowHandle(), nullptr) << panel->Name();
+    for (int showing = 1; showing <= 2; ++showing) {
+      panel->Show();
+      ASSERT_NE(panel->Window()->windowHandle(), nullptr) << panel->Name();
+      EXPECT_EQ(panel->Window()->windowHandle()->transientParent(), zelmarin->Window()->windowHandle())
+          << panel->Name() << ", showing " << showing;
+      panel->Hide();
+    }
+  }
 }
 
 TEST_F(StartupTest, FormCreateSetsTheStartState) {
