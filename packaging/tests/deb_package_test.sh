@@ -18,8 +18,8 @@ deb=${debs[0]}
 dpkg-deb -x "$deb" "$tmp/root" || { echo "FAIL: dpkg-deb -x"; exit 1; }
 check_tree "$tmp/root/usr"
 
-# Exactly what cmake --install places, nothing more, nothing less.
-cmake --install "$build" --prefix "$tmp/installed/usr" >/dev/null
+# Exactly what cmake --install places for the program, nothing more, nothing less.
+cmake --install "$build" --prefix "$tmp/installed/usr" --component Unspecified >/dev/null
 diff <(cd "$tmp/root" && find . -type f | sort) <(cd "$tmp/installed" && find . -type f | sort) ||
   fail "the package holds other files than the installation"
 
