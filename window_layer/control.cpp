@@ -79,10 +79,15 @@ void TControl::Attach(QWidget* widget) {
   ApplyColor();
 }
 
-int TControl::Left() const { return widget_->x(); }
-int TControl::Top() const { return widget_->y(); }
-int TControl::Width() const { return widget_->width(); }
-int TControl::Height() const { return widget_->height(); }
+// The geometry as the window system shows it, also on a form not shown yet (its
+// self-sizing labels take their sizes first).
+void TControl::PrepareForm() const {
+  if (form_ != nullptr) form_->PrepareControls();
+}
+int TControl::Left() const { PrepareForm(); return widget_->x(); }
+int TControl::Top() const { PrepareForm(); return widget_->y(); }
+int TControl::Width() const { PrepareForm(); return widget_->width(); }
+int TControl::Height() const { PrepareForm(); return widget_->height(); }
 void TControl::SetLeft(int left) { widget_->move(left, widget_->y()); }
 void TControl::SetTop(int top) { widget_->move(widget_->x(), top); }
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -93,6 +93,10 @@ class TControl : public TObject {
   bool StartsWindowMove(int button, int x, int y);
   // A click that the window system raises itself (buttons).
   void RouteClick();
+  // The form is about to be shown for the first time, or the geometry of one of its
+  // controls is read (TForm::PrepareControls): work that only a shown form needs
+  // (measuring texts) waits until then.
+  virtual void FormShowing() {}
 
  protected:
   // A control on `parent` (a form or a panel); the widget is made by the subclass.
@@ -110,6 +114,7 @@ class TControl : public TObject {
   void SetAnswersHitTest() { answersHitTest_ = true; }
 
  private:
+  void PrepareForm() const;
   std::string name_;
   TControl* parent_;
   TForm* form_ = nullptr;

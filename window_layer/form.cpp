@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -50,6 +51,11 @@ class FormWindow : public QFrame {
     }
   }
   void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+  // However the window comes to be shown, its controls are ready before it is drawn.
+  void showEvent(QShowEvent* event) override {
+    form_->PrepareControls();
+    QFrame::showEvent(event);
+  }
 
  private:
   TForm* form_;
@@ -230,6 +236,12 @@ void TForm::AdjustWindowStyle(TCreateParams& Params) {
 }
 
 int TForm::HitTest(int, int, int defaultAnswer) { return defaultAnswer; }
+
+void TForm::PrepareControls() {
+  if (controlsPrepared_) return;
+  controlsPrepared_ = true;
+  for (TControl* control : controls_) control->FormShowing();
+}
 
 // A panel (a frameless tool window) stays over the main window: its window is transient
 // for the main window's. Both windows of the window system are made here, at the panel's

@@ -93,6 +93,10 @@ class TForm : public TControl {
   void ApplyTabOrder();
   bool Modal() const { return modal_; }
   bool HandleCreated() const { return handleCreated_; }
+  // Runs the controls' FormShowing once: when the form is first shown, or earlier when
+  // the geometry of one of its controls is read.
+  void PrepareControls();
+  bool ControlsPrepared() const { return controlsPrepared_; }
 
  protected:
   void ApplyColor() override;
@@ -106,6 +110,7 @@ class TForm : public TControl {
   TCreateParams params_;
   int alpha_ = 255;
   bool handleCreated_ = false;
+  bool controlsPrepared_ = false;
   bool modal_ = false;
   std::vector<TControl*> controls_;
 };

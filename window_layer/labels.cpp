@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "window_layer/form.h"
 #include "window_layer/qt_internal.h"
 #include "window_layer/routed_widget.h"
 
@@ -49,16 +50,18 @@ void TLabel::ApplyColor() {
 
 void TLabel::FitToText() {
   if (!autoSize_) return;
+  QWidget* widget = Widget();  // its own geometry: Width() would prepare the form
   if (designedWidth_ < 0) {
-    designedWidth_ = Width();
-    designedHeight_ = Height();
+    designedWidth_ = widget->width();
+    designedHeight_ = widget->height();
   }
   if (caption_.empty()) {
-    Widget()->resize(designedWidth_, designedHeight_);
+    widget->resize(designedWidth_, designedHeight_);
     return;
   }
-  const QFontMetrics metrics(Widget()->font());
-  Widget()->resize(metrics.horizontalAdvance(Label(this)->text()), metrics.height());
+  if (OwnerForm() != nullptr && !OwnerForm()->ControlsPrepared()) return;  // measured in FormShowing
+  const QFontMetrics metrics(widget->font());
+  widget->resize(metrics.horizontalAdvance(Label(this)->text()), metrics.height());
 }
 
 TStaticText::TStaticText(TControl* parent, std::string name) : TLabel(parent, std::move(name)) {}

@@ -2,6 +2,11 @@
 // Labels and static text. A self-sizing one (AutoSize, the default) is as wide and as
 // high as its text needs, and keeps its designed size while empty. Writing the caption
 // it already shows does nothing: no redraw, no resize.
+//
+// Measuring a text loads its font, which for a label of a form not shown yet (the About
+// box, the panels) waits until the form is first shown or the geometry of one of its
+// controls is read (TControl's Left, Width, ...; TForm::PrepareControls). Whenever the
+// label can be seen or its size is read through the layer, it is right.
 
 #include <string>
 
@@ -15,6 +20,9 @@ class TLabel : public TControl {
   void SetAutoSize(bool autoSize);
   // Paint the label's own background (Color) instead of the parent's.
   void SetTransparent(bool transparent);
+
+  // ---- Used by the layer itself ----
+  void FormShowing() override { FitToText(); }
 
  protected:
   void ApplyColor() override;

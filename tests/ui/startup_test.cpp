@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -53,6 +54,31 @@ TEST_F(StartupTest, APanelGetsItsWindowAtItsFirstShowingOverTheMainWindow) {
       panel->Hide();
     }
   }
+}
+
+// Start-up measures no text of a form not shown yet: a self-sizing label of such a form
+// takes the size of its text when the form first shows, or when its geometry is read.
+TEST_F(StartupTest, LabelsOfAFormNotShownYetAreMeasuredWhenItShowsOrWhenTheyAreRead) {
+  EXPECT_FALSE(DopForm->ControlsPrepared());
+  EXPECT_FALSE(AboutForm->ControlsPrepared());
+  EXPECT_FALSE(MemoryForm->ControlsPrepared());
+  const auto fitsItsText = [](const TLabel& label) {
+    const QWidget* widget = label.Widget();
+    const QFontMetrics metrics(widget->font());
+    return widget->size() == QSize(metrics.horizontalAdvance(static_cast<const QLabel*>(widget)->text()), metrics.height());
+  };
+  // Written while the form was never shown, then shown.
+  AboutForm->Label2.SetCaption("Версия 1.4 с более длинной строкой"_cp);
+  AboutForm->Show();
+  for (const TLabel* label : {&AboutForm->Label1, &AboutForm->Label2, &AboutForm->Label3}) {
+    EXPECT_TRUE(fitsItsText(*label)) << label->Name();
+  }
+  AboutForm->Hide();
+  // Read while the form is hidden and was never shown.
+  const int width = MemoryForm->Label3.Width();
+  EXPECT_FALSE(MemoryForm->Visible());
+  EXPECT_TRUE(fitsItsText(MemoryForm->Label3));
+  EXPECT_EQ(width, MemoryForm->Label3.Widget()->width());
 }
 
 TEST_F(StartupTest, FormCreateSetsTheStartState) {

@@ -38,9 +38,13 @@ DialogRecorder::~DialogRecorder() {
   SetModalHandler(std::move(previousModal_));
 }
 
+// A control as the window system shows it, also on a form not shown yet: the form's
+// self-sizing labels measure their texts first, as reading a control's geometry through
+// the layer makes them do.
 TControl& FormDriver::Control(const std::string& name) const {
   TControl* control = form_()->FindControl(name);
   if (control == nullptr) throw std::runtime_error("no control " + name + " on " + form_()->Name());
+  form_()->PrepareControls();
   return *control;
 }
 
