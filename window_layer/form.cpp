@@ -217,6 +217,11 @@ void TForm::SetIcon(const std::string& imagePath) {
   if (!pixmap.isNull()) window_->setWindowIcon(pixmap);
 }
 
+void TForm::SetIcon(const char* const* xpm) {
+  QPixmap pixmap(xpm);
+  if (!pixmap.isNull()) window_->setWindowIcon(pixmap);
+}
+
 void TForm::AdjustWindowStyle(TCreateParams& Params) {
   Params = TCreateParams{};
   switch (borderStyle_) {

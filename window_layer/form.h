@@ -65,8 +65,11 @@ class TForm : public TControl {
   // Shows the form modally: the other windows take no input until it closes.
   void ShowModal();
   bool Active() const;
-  // The window's icon from a resource of the program (":/zelmarin.xpm") or a file.
+  // The window's icon from a resource of the program or a file.
   void SetIcon(const std::string& imagePath);
+  // The window's icon from a picture in the XPM format compiled into the program
+  // (#include "resources/zelmarin.xpm"); read as it is, without the image plugins.
+  void SetIcon(const char* const* xpm);
 
   TMainMenu* Menu() const { return menu_; }
 

@@ -6,6 +6,8 @@
 #include "window_layer/keys.h"
 #include "window_layer/text.h"
 
+#include "resources/zelmarin.xpm"  // zelmarin_xpm, the window's icon
+
 Tzelmarin* zelmarin = nullptr;
 
 namespace {
@@ -21,7 +23,7 @@ Tzelmarin::Tzelmarin() : TForm("zelmarin") {
   SetClientSize(345, 116);
   SetColor(clMoneyGreen);
   SetFont(TFont{"MS Sans Serif", 11, false, false, clWindowText});
-  SetIcon(":/zelmarin.xpm");
+  SetIcon(zelmarin_xpm);
   Layout();
   Wire();
 }

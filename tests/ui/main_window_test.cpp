@@ -2,6 +2,8 @@
 // driven by real keys and clicks.
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -41,6 +43,18 @@ TEST_F(MainWindowTest, ControlsSitAtTheirDesignedPlaces) {
   EXPECT_EQ(zelmarin->Left(), 191);
   EXPECT_EQ(zelmarin->Top(), 109);
   EXPECT_EQ(Cp1251ToUtf8(zelmarin->Caption()), "Зелмарин");
+}
+
+// The icon is the program's 32 x 32 picture: transparent round it, the dark frame of the
+// little calculator from the fourth pixel of the second row.
+TEST_F(MainWindowTest, TheWindowShowsTheProgramsIcon) {
+  const QIcon icon = zelmarin->Window()->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+  const QImage picture = icon.pixmap(32, 32).toImage();
+  EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(picture.pixel(2, 1)), 0);
+  EXPECT_EQ(picture.pixel(3, 1), qRgb(0x20, 0x30, 0x20));
 }
 
 TEST_F(MainWindowTest, TabOrderFollowsTheDesign) {
