@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 #include "window_layer/dispatch.h"
 #include "window_layer/qt_internal.h"
@@ -24,6 +25,19 @@ class ComboEdit : public Routed<QLineEdit> {
   void mousePressEvent(QMouseEvent* e) override { QLineEdit::mousePressEvent(e); e->accept(); }
   void mouseReleaseEvent(QMouseEvent* e) override { QLineEdit::mouseReleaseEvent(e); e->accept(); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { QLineEdit::mouseDoubleClickEvent(e); e->accept(); }
+};
+
+// The items of the opened list, each `height` pixels high (a style sheet would do the
+// same, at the cost of the style-sheet machinery at start-up).
+class FixedHeightItems : public QStyledItemDelegate {
+ public:
+  FixedHeightItems(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+  }
+
+ private:
+  int height_;
 };
 
 class ComboWidget : public Routed<QComboBox> {
@@ -98,7 +112,7 @@ std::vector<std::string> TComboBox::Items() const {
 }
 
 void TComboBox::SetItemHeight(int height) {
-  Combo(this)->view()->setStyleSheet(QStringLiteral("QAbstractItemView::item { height: %1px; }").arg(height));
+  Combo(this)->setItemDelegate(new layer::FixedHeightItems(height, Combo(this)));
 }
 
 void TComboBox::ApplyColor() {

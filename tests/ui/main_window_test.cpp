@@ -1,7 +1,9 @@
 // The main window: layout, start state, the focus and colour rule of its own handlers,
 // driven by real keys and clicks.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -55,6 +57,18 @@ TEST_F(MainWindowTest, TheWindowShowsTheProgramsIcon) {
   EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
   EXPECT_EQ(qAlpha(picture.pixel(2, 1)), 0);
   EXPECT_EQ(picture.pixel(3, 1), qRgb(0x20, 0x30, 0x20));
+}
+
+TEST_F(MainWindowTest, TheOpenedOperationListShowsItsItemsThirteenPixelsHigh) {
+  auto* box = qobject_cast<QComboBox*>(ui.Widget("ComboBox1"));
+  ASSERT_NE(box, nullptr);
+  box->showPopup();
+  const QAbstractItemView* view = box->view();
+  ASSERT_EQ(view->model()->rowCount(), 6);
+  for (int row = 0; row < 6; ++row) {
+    EXPECT_EQ(view->visualRect(view->model()->index(row, 0)).height(), 13) << row;
+  }
+  box->hidePopup();
 }
 
 TEST_F(MainWindowTest, TabOrderFollowsTheDesign) {
