@@ -2,14 +2,16 @@
 # Start-up time and memory of the calculator against a bare Qt 6 window (bench/bare_window.cpp:
 # the same size, three line edits, a menu bar), both on one Xvfb X server, interleaved,
 # in alternating order:
-#   - time from the start of the process until its main window is mapped (polled with
-#     xwininfo; the first window whose name begins with the title counts);
+#   - time from the start of the process until its main window is mapped: the server's
+#     MapNotify of the first window whose name begins with the title, waited for by
+#     bench/map_watch.cpp without polling (a poller slows what it measures);
 #   - resident memory (VmRSS of /proc/PID/status) one second after the start.
 # Prints the medians of both and the ratio and difference against the goals
 # (time <= 1.1 x the bare window's, memory <= the bare window's + 5 MiB).
 #   bench/startup.sh [RUNS]        RUNS per program, at least 10 (default 15)
-# Needs: xvfb, x11-utils (xwininfo), pkg-config, qt6-base-dev; builds the program in
-# ${ZELMARIN_BUILD_DIR:-build} and the bare window beside it.
+# Needs: xvfb, x11-utils (xwininfo), pkg-config, qt6-base-dev, libx11-dev (with libgl-dev);
+# builds the program in ${ZELMARIN_BUILD_DIR:-build}, the bare window and the stopwatch
+# beside it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,15 +21,19 @@ BUILD_DIR=${ZELMARIN_BUILD_DIR:-build}
 for tool in Xvfb xwininfo pkg-config g++; do
   command -v "$tool" >/dev/null || { echo "$0: $tool is missing (./zelmarin.sh test installs it)" >&2; exit 2; }
 done
+pkg-config --exists x11 || { echo "$0: Xlib (libx11-dev) is missing (./zelmarin.sh test installs it)" >&2; exit 2; }
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" --target zelmarin >/dev/null
 program=$BUILD_DIR/zelmarin/zelmarin
 bare=$BUILD_DIR/bench/bare_window
+watch=$BUILD_DIR/bench/map_watch
 mkdir -p "$BUILD_DIR/bench"
 # The same optimisation as the program's RelWithDebInfo build.
 # shellcheck disable=SC2046
 g++ -std=c++20 -O2 -g -fPIC bench/bare_window.cpp $(pkg-config --cflags --libs Qt6Widgets) -o "$bare"
+# shellcheck disable=SC2046
+g++ -std=c++20 -O2 bench/map_watch.cpp $(pkg-config --cflags --libs x11) -o "$watch"
 
 # A display of our own.
 display=""
@@ -42,32 +48,11 @@ trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$runtime"' EXI
 export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
-now_us() { local t=${EPOCHREALTIME/./}; echo "$t"; }
-
-# measure TITLE COMMAND...: prints "MICROSECONDS_TO_MAPPED RSS_KIB".
+# measure TITLE PROGRAM: prints "MICROSECONDS_TO_MAPPED RSS_KIB"; a failure ends the script.
 measure() {
-  local title=$1
-  shift
-  local start id="" line pid elapsed rss
-  start=$(now_us)
-  "$@" >/dev/null 2>&1 &
-  pid=$!
-  while :; do
-    if [[ -z $id ]]; then
-      while read -r line; do
-        if [[ $line == *"\"$title"* ]]; then id=${line%% *}; break; fi
-      done < <(xwininfo -root -children 2>/dev/null)
-    fi
-    if [[ -n $id ]] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then break; fi
-    if ! kill -0 "$pid" 2>/dev/null; then echo "$0: $1 ended before its window showed" >&2; exit 1; fi
-    if (($(now_us) - start > 30000000)); then echo "$0: $1 showed no window in 30 s" >&2; kill "$pid"; exit 1; fi
-  done
-  elapsed=$(($(now_us) - start))
-  local rest=$((1000000 - ($(now_us) - start)))
-  ((rest > 0)) && sleep "$(printf '0.%06d' "$rest")"
-  rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  local line elapsed rss
+  line=$("$watch" "$1" "$2" 2>"$runtime/watch.log" </dev/null) || { cat "$runtime/watch.log" >&2; exit 1; }
+  read -r elapsed rss _ <<<"$line"
   echo "$elapsed $rss"
 }
 
