@@ -44,10 +44,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   TExceptClass exceptClass;
-  Application.OnException = [&](TObject* Sender, const Exception& E) { exceptClass.HandleException(Sender, E); };
-  Application.Initialize(argc, argv);
-  Application.SetTitle("zelmarin");
-  Application.SetHelpFile("DEDAVI.HLP");
+  InitializeProgram(argc, argv, &exceptClass);
   CreateProgramForms();
   zelmarin->Show();
   QApplication::processEvents();

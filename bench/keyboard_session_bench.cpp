@@ -166,9 +166,7 @@ int main(int argc, char** argv) {
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   int qtArgc = 1;
-  Application.Initialize(qtArgc, argv);
-  Application.SetTitle("zelmarin");
-  Application.SetHelpFile("DEDAVI.HLP");
+  InitializeProgram(qtArgc, argv, nullptr);
   SetMessageBoxHandler([](const std::string&, const std::string&, unsigned, TMessageKind) { ++boxesShown; });
   Application.OnException = [](TObject*, const Exception&) { ++failuresReported; };
 

@@ -10,10 +10,7 @@
 
 int main(int argc, char** argv) {
   auto exceptClass = std::make_unique<TExceptClass>();
-  Application.OnException = [&](TObject* Sender, const Exception& E) { exceptClass->HandleException(Sender, E); };
-  Application.Initialize(argc, argv);
-  Application.SetTitle("zelmarin");
-  Application.SetHelpFile("DEDAVI.HLP");
+  InitializeProgram(argc, argv, exceptClass.get());
   // The program's desktop entry, by which the desktop gives its windows the entry's name
   // and icon (on Wayland, the windows' application id).
   QGuiApplication::setDesktopFileName(QStringLiteral(ZELMARIN_APP_ID));

@@ -5,7 +5,17 @@
 #include "Unit4/dop_form.h"
 #include "window_layer/application.h"
 #include "zelmarin/accessible_names.h"
+#include "zelmarin/except_class.h"
 #include "zelmarin1/main_window.h"
+
+void InitializeProgram(int& argc, char** argv, TExceptClass* handler) {
+  if (handler != nullptr) {
+    Application.OnException = [handler](TObject* Sender, const Exception& E) { handler->HandleException(Sender, E); };
+  }
+  Application.Initialize(argc, argv);
+  Application.SetTitle("zelmarin");
+  Application.SetHelpFile("DEDAVI.HLP");
+}
 
 void CreateProgramForms() {
   Application.CreateForm(zelmarin);

@@ -42,7 +42,9 @@ TEST_F(RobustnessTest, ARandomSessionLeavesAWorkingWindow) {
     }
   }
   for (const ShownMessage& m : dialogs.messages) {
-    if (m.kind == TMessageKind::PlainDialog) EXPECT_EQ(m.text.rfind("Извините, ошибочка вышла - ", 0), 0u);
+    if (m.kind == TMessageKind::PlainDialog) {
+      EXPECT_EQ(m.text.rfind("Извините, ошибочка вышла - ", 0), 0u);
+    }
   }
   // The window still takes input as usual.
   ui.Click("Button4");

@@ -6,13 +6,12 @@
 #include <cstdlib>
 
 #include "window_layer/application.h"
+#include "zelmarin/program_forms.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  Application.Initialize(argc, argv);
-  Application.SetTitle("zelmarin");
-  Application.SetHelpFile("DEDAVI.HLP");
+  InitializeProgram(argc, argv, nullptr);  // each test installs its own failure hook
   const int result = RUN_ALL_TESTS();
   Application.Finalize();
   return result;
