@@ -57,27 +57,25 @@ void Tzelmarin::Edit1KeyPress(TObject*, char& Key) {
   }
 
   if (IsRunningOperator(Key)) {
-    const char typed = Key;
-    // Operators never enter the text (a leading minus comes from the "/-/" button),
-    // also when a failure below ends the key.
-    Key = 0;
     const std::string text = Edit1.Text();
     if (!text.empty()) {
       if (CalcState.PendingOperator == 0) {
         CalcState.Operand1 = ParseNumber(text);
         CalcState.StartNewEntry = true;
-        CalcState.PendingOperator = typed;
+        CalcState.PendingOperator = Key;
       } else if (!CalcState.StartNewEntry) {
         // The right operand has been typed: the pending operation runs and its total
         // is shown. Right after an operator nothing happens, the first one stays.
         CalcState.Operand1 =
             ApplyOperator(CalcState.PendingOperator, errorFlag, CalcState.Operand1, ParseNumber(text));
-        CalcState.PendingOperator = typed;
+        CalcState.PendingOperator = Key;
         CalcState.StartNewEntry = true;
         Edit1.SetText(FormatNumber(CalcState.Operand1));
       }
     }
     Label1.SetCaption(CalcState.PendingOperator != 0 ? std::string(1, CalcState.PendingOperator) : std::string());
+    // Operators never enter the text: a leading minus comes from the "/-/" button.
+    Key = 0;
     return;
   }
 
