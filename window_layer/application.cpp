@@ -1,7 +1,6 @@
 #include "window_layer/application.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include "window_layer/help.h"
 #include "window_layer/message_box.h"
 #include "window_layer/qt_internal.h"
+#include "window_layer/style.h"
 
 TApplication Application;
 
@@ -77,8 +77,13 @@ void TApplication::Initialize(int& argc, char** argv) {
   qt_ = std::make_unique<QApplication>(argc, argv);
   InitializingWindowSystem = false;
   qt_->setQuitOnLastWindowClosed(false);
-  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  if (QStyle* style = CreateProgramStyle()) QApplication::setStyle(style);
   if (!title_.empty()) qt_->setApplicationName(ToQString(title_));
+  // The window system's own texts (menu bars, message boxes, the help window) are in the
+  // forms' default font, 8-point MS Sans Serif, as on the platform the forms were made
+  // for. With Qt's default font they would be in a second family, which start-up would
+  // load for the menu bar alone.
+  QApplication::setFont(ToQFont(TFont{}));
   // The core shows its boxes through the application's message box.
   SetMessageSink([](const std::string& text, const std::string& caption, unsigned flags) {
     MessageBox(text, caption, flags);

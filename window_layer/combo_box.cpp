@@ -43,7 +43,8 @@ class FixedHeightItems : public QStyledItemDelegate {
 class ComboWidget : public Routed<QComboBox> {
  public:
   explicit ComboWidget(TComboBox* owner) : Routed<QComboBox>(owner) {
-    setEditable(true);
+    // Giving the box its edit makes it editable (setEditable would first make an edit
+    // of its own, with a completer, and the opened list, all to be thrown away).
     edit_ = new ComboEdit(owner);
     setLineEdit(edit_);
     // Leaving the box is no pick: Qt's box would look the text up among the items when
@@ -59,6 +60,18 @@ class ComboWidget : public Routed<QComboBox> {
   }
   QLineEdit* Edit() const { return edit_; }
   bool programWrite = false;
+  // The opened list and its items' height are made when the list first opens.
+  void SetItemHeight(int height) {
+    itemHeight_ = height;
+    if (listPrepared_) setItemDelegate(new FixedHeightItems(itemHeight_, this));
+  }
+  void showPopup() override {
+    if (!listPrepared_) {
+      listPrepared_ = true;
+      if (itemHeight_ > 0) setItemDelegate(new FixedHeightItems(itemHeight_, this));
+    }
+    QComboBox::showPopup();
+  }
 
  protected:
   // Enter in the box's edit does nothing (the window system's box would look the text
@@ -73,6 +86,8 @@ class ComboWidget : public Routed<QComboBox> {
 
  private:
   ComboEdit* edit_;
+  int itemHeight_ = 0;
+  bool listPrepared_ = false;
 };
 
 }  // namespace
@@ -112,7 +127,7 @@ std::vector<std::string> TComboBox::Items() const {
 }
 
 void TComboBox::SetItemHeight(int height) {
-  Combo(this)->setItemDelegate(new layer::FixedHeightItems(height, Combo(this)));
+  Combo(this)->SetItemHeight(height);
 }
 
 void TComboBox::ApplyColor() {

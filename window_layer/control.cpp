@@ -71,12 +71,37 @@ void TControl::Attach(QWidget* widget) {
   widget_->setObjectName(QString::fromStdString(name_));
   if (parent_ != nullptr) {
     widget_->setParent(parent_->Widget());
-    widget_->setFont(ToQFont(font_));
+    // Every control is placed and sized by its form (SetBounds): the size the window
+    // system would work out for it when it is shown (measuring its text) is not wanted.
+    widget_->setAttribute(Qt::WA_Resized);
     widget_->show();
+    fontPending_ = true;  // the parent's font; a form keeps the application's until SetFont
   }
   widget_->setMouseTracking(true);
   if (form_ != nullptr && form_ != this) form_->RegisterControl(this);
-  ApplyColor();
+  ColorChanged();
+}
+
+void TControl::UpdateAppearance() {
+  if (widget_ == nullptr || (form_ != nullptr && !form_->ControlsPrepared())) return;
+  if (fontPending_) widget_->setFont(ToQFont(font_));
+  if (textColorPending_) {
+    QPalette palette = widget_->palette();
+    const QColor text = ToQColor(font_.Color);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    widget_->setPalette(palette);
+  }
+  // The colours last: a control that hands its palette on to an inner widget (the
+  // drop-down box to its edit) hands on the text colour too.
+  if (colorPending_) ApplyColor();
+  fontPending_ = textColorPending_ = colorPending_ = false;
+}
+
+void TControl::ColorChanged() {
+  colorPending_ = true;
+  UpdateAppearance();
 }
 
 // The geometry as the window system shows it, also on a form not shown yet (its
@@ -97,7 +122,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetColor(TColor color) {
   if (color == color_) return;
   color_ = color;
-  if (widget_ != nullptr) ApplyColor();
+  ColorChanged();
 }
 
 void TControl::ApplyColor() {
@@ -110,13 +135,8 @@ void TControl::ApplyColor() {
 
 void TControl::SetFont(const TFont& font) {
   font_ = font;
-  widget_->setFont(ToQFont(font));
-  QPalette palette = widget_->palette();
-  const QColor text = ToQColor(font.Color);
-  palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::ButtonText, text);
-  widget_->setPalette(palette);
+  fontPending_ = textColorPending_ = true;
+  UpdateAppearance();
 }
 
 void TControl::SetCursor(TCursor cursor) {

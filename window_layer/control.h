@@ -97,6 +97,11 @@ class TControl : public TObject {
   // controls is read (TForm::PrepareControls): work that only a shown form needs
   // (measuring texts) waits until then.
   virtual void FormShowing() {}
+  // Gives the widget the font and colours set since it last had them, unless its form
+  // has not been prepared yet (TForm::PrepareControls does it then, parents first): a
+  // text laid out in a font not used before makes the window system load that font, and
+  // a hidden form's fonts would be loaded at start-up for nothing.
+  void UpdateAppearance();
 
  protected:
   // A control on `parent` (a form or a panel); the widget is made by the subclass.
@@ -105,6 +110,8 @@ class TControl : public TObject {
   // default font; called once by the constructor of the subclass.
   void Attach(QWidget* widget);
   virtual void ApplyColor();
+  // The colours are to be applied again (ApplyColor, through UpdateAppearance).
+  void ColorChanged();
   TControl* Parent() const { return parent_; }
   // Sets the form; for forms, which have no parent.
   void SetOwnerForm(TForm* form) { form_ = form; }
@@ -121,6 +128,9 @@ class TControl : public TObject {
   QWidget* widget_ = nullptr;
   TColor color_ = clBtnFace;
   TFont font_;
+  bool fontPending_ = false;       // font_ not given to the widget yet
+  bool textColorPending_ = false;  // nor the font's colour (once SetFont was called)
+  bool colorPending_ = false;      // nor color_
   int tabOrder_ = -1;
   int helpContext_ = 0;
   std::string helpKeyword_;

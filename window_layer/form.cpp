@@ -245,6 +245,8 @@ int TForm::HitTest(int, int, int defaultAnswer) { return defaultAnswer; }
 void TForm::PrepareControls() {
   if (controlsPrepared_) return;
   controlsPrepared_ = true;
+  UpdateAppearance();
+  for (TControl* control : controls_) control->UpdateAppearance();
   for (TControl* control : controls_) control->FormShowing();
 }
 

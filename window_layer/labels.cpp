@@ -40,7 +40,7 @@ void TLabel::SetAutoSize(bool autoSize) {
 
 void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;
-  ApplyColor();
+  ColorChanged();
 }
 
 void TLabel::ApplyColor() {

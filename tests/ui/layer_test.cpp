@@ -4,10 +4,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
 #include <cfenv>
+#include <memory>
 
 #include "core/cp1251.h"
 #include "tests/ui/ui_fixture.h"
@@ -497,6 +502,74 @@ TEST_F(LayerTest, AModalFormIsShownWhileTheRecorderLooksAndHiddenAfterwards) {
   EXPECT_TRUE(modalInside);
   EXPECT_FALSE(modal->Visible());
   EXPECT_EQ(dialogs.modalForms.size(), 1u);
+}
+
+// A form whose fonts and colours are set while it is hidden: its widgets have them by
+// the time it is drawn, and a change once it is shown takes effect at once.
+struct TLateForm : TForm {
+  TLateForm() : TForm("LateForm") {
+    SetClientSize(200, 80);
+    SetColor(clYellow);
+    Panel.SetBounds(0, 40, 200, 40);
+    Panel.SetColor(clMoneyGreen);
+    Edit.SetBounds(4, 4, 120, 30);
+    Edit.SetFont(TFont{"MS Sans Serif", 19, true, false, clRed});
+    Edit.SetColor(RGB(192, 192, 192));
+    Box.SetBounds(130, 4, 40, 21);
+    Box.SetFont(TFont{"MS Sans Serif", 13, false, false, clNavy});
+    Box.SetColor(clAqua);
+    Label.SetBounds(4, 4, 10, 10);
+    Label.SetCaption("label");
+  }
+  TPanel Panel{this, "Panel"};
+  TEdit Edit{this, "Edit"};
+  TComboBox Box{this, "Box"};
+  TLabel Label{&Panel, "Label"};
+};
+
+TEST_F(LayerTest, AFormShownLaterHasTheFontsAndColoursSetWhileItWasHidden) {
+  TLateForm* late = nullptr;
+  Application.CreateForm(late);
+  late->Show();
+  const QWidget* edit = late->Edit.Widget();
+  EXPECT_EQ(edit->font().pixelSize(), 19);
+  EXPECT_TRUE(edit->font().bold());
+  EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(255, 0, 0));
+  EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(192, 192, 192));
+  const auto* box = static_cast<const QComboBox*>(late->Box.Widget());
+  EXPECT_EQ(box->font().pixelSize(), 13);
+  EXPECT_EQ(box->lineEdit()->palette().color(QPalette::Base), QColor(0, 255, 255)) << "the box's own edit too";
+  EXPECT_EQ(box->lineEdit()->palette().color(QPalette::Text), QColor(0, 0, 128));
+  EXPECT_EQ(late->Widget()->palette().color(QPalette::Window), QColor(255, 255, 0));
+  EXPECT_EQ(late->Panel.Widget()->palette().color(QPalette::Window), ToQColor(clMoneyGreen));
+  const QWidget* label = late->Label.Widget();
+  EXPECT_EQ(label->font().pixelSize(), 11);
+  EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("label")));
+
+  late->Edit.SetFont(TFont{"MS Sans Serif", 13, false, false, clBlue});
+  late->Edit.SetColor(clWhite);
+  EXPECT_EQ(edit->font().pixelSize(), 13);
+  EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(0, 0, 255));
+  EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(255, 255, 255));
+}
+
+TEST(ProgramStyle, AMenuBarTooNarrowForItsItemsShowsTheOverflowButtonWithFusionsPicture) {
+  QWidget window;
+  window.setFixedSize(80, 40);
+  auto* bar = new QMenuBar(&window);
+  bar->setNativeMenuBar(false);
+  for (const char* item : {"Первый", "Второй", "Третий", "Четвёртый"}) bar->addAction(QString::fromUtf8(item));
+  bar->setGeometry(0, 0, 80, 24);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto* overflow = bar->findChild<QToolButton*>();
+  ASSERT_NE(overflow, nullptr);
+  EXPECT_TRUE(overflow->isVisible());
+  std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  const QImage expected = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16, 16).toImage();
+  const QImage shown = overflow->icon().pixmap(16, 16).toImage();
+  ASSERT_FALSE(expected.isNull());
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
 }
 
 // ---- Window styles ----
