@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
@@ -44,14 +45,17 @@ class ComboWidget : public Routed<QComboBox> {
  public:
   explicit ComboWidget(TComboBox* owner) : Routed<QComboBox>(owner) {
     // Giving the box its edit makes it editable (setEditable would first make an edit
-    // of its own, with a completer, and the opened list, all to be thrown away).
+    // of its own, with a completer, and the opened list, all to be thrown away). The box
+    // gives an edit without a completer one of its own, tied to every signal of its
+    // items; the box completes nothing, so a bare one stands in until it is dropped.
     edit_ = new ComboEdit(owner);
+    edit_->setCompleter(new QCompleter(edit_));
     setLineEdit(edit_);
     // Leaving the box is no pick: Qt's box would look the text up among the items when
     // its edit loses the focus, select the item found and report it as activated.
     QObject::disconnect(edit_, &QLineEdit::editingFinished, this, nullptr);
     edit_->setMouseTracking(true);
-    setCompleter(nullptr);
+    setCompleter(nullptr);  // which deletes the stand-in
     setInsertPolicy(QComboBox::NoInsert);
     // With duplicates enabled, Enter does not look the text up among the items (which
     // would count as picking one).
