@@ -2,15 +2,17 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace {
 
-// A style's standard icon, asked of the style when it is first drawn or measured.
+// A style's standard icon, asked of the style when it is first drawn or measured (none,
+// should the style be gone by then: the application's style can be replaced).
 class DeferredStandardIcon : public QIconEngine {
  public:
-  DeferredStandardIcon(const QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+  DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -31,13 +33,13 @@ class DeferredStandardIcon : public QIconEngine {
 
  private:
   const QIcon& Icon() {
-    if (!loaded_) {
+    if (!loaded_ && style_ != nullptr) {
       loaded_ = true;
       icon_ = style_->standardIcon(which_);
     }
     return icon_;
   }
-  const QStyle* style_;
+  QPointer<QStyle> style_;
   QStyle::StandardPixmap which_;
   bool loaded_ = false;
   QIcon icon_;
