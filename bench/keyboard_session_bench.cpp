@@ -40,6 +40,7 @@
 
 #include "core/cp1251.h"
 #include "window_layer/application.h"
+#include "window_layer/dispatch.h"
 #include "window_layer/message_box.h"
 #include "zelmarin/program_forms.h"
 #include "zelmarin1/main_window.h"
@@ -168,7 +169,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   InitializeProgram(qtArgc, argv, nullptr);
   SetMessageBoxHandler([](const std::string&, const std::string&, unsigned, TMessageKind) { ++boxesShown; });
-  Application.OnException = [](TObject*, const Exception&) { ++failuresReported; };
+  SetFailureHook([](TObject*, const Exception&) { ++failuresReported; });
 
   const std::vector<KeyStroke> round = SessionRound();
   if (only) {

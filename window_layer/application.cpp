@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "window_layer/application_names.h"
 #include "window_layer/dispatch.h"
 #include "window_layer/help.h"
 #include "window_layer/message_box.h"
@@ -78,7 +79,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   InitializingWindowSystem = false;
   qt_->setQuitOnLastWindowClosed(false);
   if (QStyle* style = CreateProgramStyle()) QApplication::setStyle(style);
-  if (!title_.empty()) qt_->setApplicationName(ToQString(title_));
+  if (!ApplicationTitle().empty()) qt_->setApplicationName(ToQString(ApplicationTitle()));
   // The window system's own texts (menu bars, message boxes, the help window) are in the
   // forms' default font, 8-point MS Sans Serif, as on the platform the forms were made
   // for. With Qt's default font they would be in a second family, which start-up would
@@ -93,9 +94,13 @@ void TApplication::Initialize(int& argc, char** argv) {
 // The title names the application (and captions the plain message dialogs); it is not
 // the display name, which X11 would append to the title bar of every window.
 void TApplication::SetTitle(const std::string& title) {
-  title_ = title;
+  SetApplicationTitle(title);
   if (qt_) qt_->setApplicationName(ToQString(title));
 }
+const std::string& TApplication::Title() const { return ApplicationTitle(); }
+
+void TApplication::SetHelpFile(const std::string& helpFile) { SetApplicationHelpFile(helpFile); }
+const std::string& TApplication::HelpFile() const { return ApplicationHelpFile(); }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
   TForm* created = form.get();
@@ -116,23 +121,4 @@ int TApplication::Run() {
 
 void TApplication::Terminate() {
   if (qt_) qt_->quit();
-}
-
-void TApplication::HandleException(TObject* sender, const Exception& failure) noexcept {
-  try {
-    if (OnException) {
-      OnException(sender, failure);
-    } else {
-      MessageBox(failure.Message(), title_, MB_ICONERROR);
-    }
-  } catch (...) {
-    std::fputs("zelmarin: the failure hook failed\n", stderr);
-  }
-}
-
-TForm* TApplication::ActiveForm() const {
-  for (const auto& form : forms_) {
-    if (form->Window()->isActiveWindow()) return form.get();
-  }
-  return MainForm();
 }

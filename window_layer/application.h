@@ -1,28 +1,26 @@
 #pragma once
-// The application object: title, help file, the forms in the order they are created
-// (the first one is the main window), the message loop, and the failure hook.
+// The application object: it starts the window system, makes and keeps the forms in
+// the order they are created (the first one is the main window), and runs the message
+// loop.
 //
-//   Application.OnException = [&](TObject* sender, const Exception& e) { ... };
+//   SetFailureHook([&](TObject* sender, const Exception& e) { ... });  // window_layer/dispatch.h
 //   Application.Initialize(argc, argv);     // the window system; exits if there is no display
 //   Application.SetTitle("zelmarin");
 //   Application.CreateForm(zelmarin);       // Tzelmarin* zelmarin: the main window
 //   Application.Run();                      // shows the main window; ends when it closes
 //
 // Every event handler runs through Dispatch (window_layer/dispatch.h), which hands a
-// failure that escapes it to OnException; without a hook the failure's message is
-// shown in the application's message box with the error icon.
+// failure that escapes it to the failure hook; without a hook the failure's message is
+// shown in the application's message box with the error icon. The title and the help
+// file name are kept in window_layer/application_names.h.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/failures.h"
 #include "window_layer/form.h"
 
 class QApplication;
-
-using TExceptionEvent = std::function<void(TObject* Sender, const Exception& E)>;
 
 class TApplication : public TObject {
  public:
@@ -34,10 +32,10 @@ class TApplication : public TObject {
   void Initialize(int& argc, char** argv);
   bool Initialized() const { return qt_ != nullptr; }
 
-  const std::string& Title() const { return title_; }
+  const std::string& Title() const;
   void SetTitle(const std::string& title);
-  const std::string& HelpFile() const { return helpFile_; }
-  void SetHelpFile(const std::string& helpFile) { helpFile_ = helpFile; }
+  const std::string& HelpFile() const;
+  void SetHelpFile(const std::string& helpFile);
 
   // Creates a form of type T, stores it in `ref` and keeps it until the end (or until
   // DestroyForms). The first form created becomes the main form. Its constructor runs
@@ -60,18 +58,9 @@ class TApplication : public TObject {
   // Destroys the forms and the window system; the end of main calls it.
   void Finalize();
 
-  // The failure hook and the one place that calls it.
-  TExceptionEvent OnException;
-  void HandleException(TObject* sender, const Exception& failure) noexcept;
-
-  // The form whose window is active, else the main form (the owner of dialogs).
-  TForm* ActiveForm() const;
-
  private:
   void Adopt(std::unique_ptr<TForm> form);
   std::unique_ptr<QApplication> qt_;
-  std::string title_;
-  std::string helpFile_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };
 

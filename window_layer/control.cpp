@@ -6,51 +6,11 @@
 #include <QWidget>
 
 #include "window_layer/dispatch.h"
-#include "window_layer/drag.h"
 #include "window_layer/form.h"
 #include "window_layer/help.h"
 #include "window_layer/keys.h"
-#include "core/cp1251.h"
 #include "window_layer/qt_internal.h"
-#include "window_layer/routed_widget.h"
-
-namespace layer {
-
-TShiftState ShiftOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
-  TShiftState shift = 0;
-  if (modifiers & Qt::ShiftModifier) shift |= ssShift;
-  if (modifiers & Qt::AltModifier) shift |= ssAlt;
-  if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
-  if (buttons & Qt::LeftButton) shift |= ssLeft;
-  if (buttons & Qt::RightButton) shift |= ssRight;
-  if (buttons & Qt::MiddleButton) shift |= ssMiddle;
-  return shift;
-}
-
-int ButtonOf(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return 0;
-    case Qt::RightButton: return 1;
-    case Qt::MiddleButton: return 2;
-    default: return -1;
-  }
-}
-
-KeyOutcome RouteKeyEvent(TControl* owner, QKeyEvent* event) {
-  const std::uint16_t vk = VirtualKeyOf(event->key(), event->modifiers());
-  const TShiftState shift = ShiftOf(Qt::NoButton, event->modifiers());
-  const QString text = event->text();
-  const std::u32string ucs4(reinterpret_cast<const char32_t*>(text.toUcs4().constData()),
-                            static_cast<std::size_t>(text.toUcs4().size()));
-  const int typed = KeyCharOf(event->key(), event->modifiers(), ucs4);
-  const int handed = owner->RouteKey(vk, shift, typed);
-  if (typed < 0) return {true, false, 0};
-  if (handed == 0) return {false, false, 0};
-  if (handed == typed) return {true, false, 0};
-  return {true, true, Cp1251ToUnicode(static_cast<unsigned char>(handed))};
-}
-
-}  // namespace layer
+#include "window_layer/window_move.h"
 
 TControl::TControl(TControl* parent, std::string name) : name_(std::move(name)), parent_(parent) {
   if (parent_ != nullptr) {
@@ -232,8 +192,10 @@ bool TControl::StartsWindowMove(int button, int x, int y) {
   int answer = HTCLIENT;
   Dispatch(form_, [&] { answer = form_->HitTest(inForm.x(), inForm.y(), HTCLIENT); });
   if (answer != HTCAPTION) return false;
-  ReleaseCapture();
-  SendMessage(*form_, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, 0);
+  // What ReleaseCapture and SendMessage(WM_SYSCOMMAND, SC_MOVE + HTCAPTION) do
+  // (window_layer/drag.h): the window follows the mouse until the button is released.
+  layer::ReleaseMouseGrab();
+  layer::StartWindowMove(form_->Window());
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "window_layer/colors.h"
+#include "window_layer/event_target.h"
 #include "window_layer/fonts.h"
 #include "window_layer/object.h"
 
@@ -28,7 +29,7 @@ class TForm;
 
 enum class TCursor { crDefault, crHandPoint };
 
-class TControl : public TObject {
+class TControl : public TObject, public layer::EventTarget {
  public:
   ~TControl() override;
 
@@ -83,14 +84,14 @@ class TControl : public TObject {
   // The routing of the window system's events; each handler runs through Dispatch.
   // RouteKey runs OnKeyDown, the help on F1, then OnKeyPress for `character` (-1 for a
   // key that gives none); returns the character to hand on, 0 when it was discarded.
-  int RouteKey(std::uint16_t virtualKey, TShiftState shift, int character);
+  int RouteKey(std::uint16_t virtualKey, TShiftState shift, int character) override;
   // button: 0 left, 1 right, 2 middle, -1 another one.
-  void RouteMousePress(int button, TShiftState shift, int x, int y, bool doubleClick);
-  void RouteMouseRelease(int button, TShiftState shift, int x, int y, bool inside);
-  void RouteMouseMove(TShiftState shift, int x, int y);
+  void RouteMousePress(int button, TShiftState shift, int x, int y, bool doubleClick) override;
+  void RouteMouseRelease(int button, TShiftState shift, int x, int y, bool inside) override;
+  void RouteMouseMove(TShiftState shift, int x, int y) override;
   // True when a press at (x, y) of this control starts a move of its window instead
   // (the form's hit test answers HTCAPTION there); the move has then begun.
-  bool StartsWindowMove(int button, int x, int y);
+  bool StartsWindowMove(int button, int x, int y) override;
   // A click that the window system raises itself (buttons).
   void RouteClick();
   // The form is about to be shown for the first time, or the geometry of one of its

@@ -11,13 +11,17 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "window_layer/application.h"
 #include "window_layer/dispatch.h"
 #include "window_layer/qt_internal.h"
 #include "window_layer/routed_widget.h"
 
 namespace layer {
 namespace {
+
+std::vector<TForm*>& Forms() {
+  static std::vector<TForm*> forms;
+  return forms;
+}
 
 TModalHandler& ModalHandler() {
   static TModalHandler handler;
@@ -35,7 +39,7 @@ class FormWindow : public QFrame {
   void closeEvent(QCloseEvent* event) override {
     if (form_->OnClose) Dispatch(form_, [&] { form_->OnClose(form_); });
     event->accept();
-    if (Application.MainForm() == form_) Application.Terminate();
+    if (MainForm() == form_) QCoreApplication::quit();
   }
   void hideEvent(QHideEvent* event) override {
     QFrame::hideEvent(event);
@@ -43,7 +47,7 @@ class FormWindow : public QFrame {
     // A panel or dialog that goes away with the keyboard leaves no window active: the
     // main window takes it back, with its own focus control. Without a window manager
     // (and under some) nothing else would, and the keys would reach no window.
-    TForm* main = Application.MainForm();
+    TForm* main = MainForm();
     QWidget* active = QApplication::activeWindow();
     if ((active == nullptr || active == this) && main != nullptr && main != form_ && main->Window()->isVisible()) {
       main->Window()->activateWindow();
@@ -74,24 +78,21 @@ class ClientWidget : public Routed<QWidget> {
 }  // namespace
 }  // namespace layer
 
+const std::vector<TForm*>& LiveForms() { return layer::Forms(); }
+
+TForm* MainForm() { return layer::Forms().empty() ? nullptr : layer::Forms().front(); }
+
+TForm* ActiveForm() {
+  for (TForm* form : layer::Forms()) {
+    if (form->Window()->isActiveWindow()) return form;
+  }
+  return MainForm();
+}
+
 TModalHandler SetModalHandler(TModalHandler handler) {
   TModalHandler previous = std::move(layer::ModalHandler());
   layer::ModalHandler() = std::move(handler);
   return previous;
-}
-
-TWindowKind WindowKindOf(const TCreateParams& params) {
-  TWindowKind kind;
-  const bool caption = (params.Style & WS_CAPTION) == WS_CAPTION;
-  kind.Frameless = !caption;
-  kind.BorderLine = !caption && (params.Style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) != 0;
-  kind.ToolWindow = !caption && (params.Style & WS_POPUP) != 0;
-  kind.Resizable = (params.Style & WS_THICKFRAME) != 0 && caption;
-  kind.CloseButton = caption && (params.Style & WS_SYSMENU) != 0;
-  kind.MinimizeButton = caption && (params.Style & WS_SYSMENU) != 0 && (params.Style & WS_MINIMIZEBOX) != 0;
-  kind.MaximizeButton = caption && (params.Style & WS_SYSMENU) != 0 && (params.Style & WS_MAXIMIZEBOX) != 0 &&
-                        kind.Resizable;
-  return kind;
 }
 
 TForm::TForm(std::string name) : TControl(nullptr, std::move(name)) {
@@ -110,9 +111,12 @@ TForm::TForm(std::string name) : TControl(nullptr, std::move(name)) {
   Attach(client);
   client->setAutoFillBackground(true);
   client->setFocusPolicy(Qt::NoFocus);
+  layer::Forms().push_back(this);
 }
 
 TForm::~TForm() {
+  auto& forms = layer::Forms();
+  forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
   delete window_;  // with the client widget and the menu bar
 }
 
@@ -125,7 +129,7 @@ namespace {
 QMargins EstimatedFrame(const QWidget* window) {
   if (window->windowHandle() != nullptr && window->isVisible()) return window->windowHandle()->frameMargins();
   if (window->windowFlags() & Qt::FramelessWindowHint) return {};
-  for (const auto& form : Application.Forms()) {
+  for (const TForm* form : LiveForms()) {
     const QWidget* other = form->Window();
     if (other != window && other->isVisible() && other->windowHandle() != nullptr &&
         !(other->windowFlags() & Qt::FramelessWindowHint)) {
@@ -254,7 +258,7 @@ void TForm::PrepareControls() {
 // for the main window's. Both windows of the window system are made here, at the panel's
 // first showing, not when the form is created: a panel never shown costs none.
 void TForm::KeepOverMainWindow() {
-  TForm* main = Application.MainForm();
+  TForm* main = MainForm();
   if (!WindowKindOf(params_).ToolWindow || main == nullptr || main == this) return;
   QWidget* mainWindow = main->Window();
   if (window_->windowHandle() != nullptr && window_->windowHandle()->transientParent() == mainWindow->windowHandle()) {

@@ -118,6 +118,13 @@ class TForm : public TControl {
   std::vector<TControl*> controls_;
 };
 
+// The forms that exist, in the order they were made (the application makes them, the
+// main window first), the main form (the first of them, nullptr when there is none),
+// and the form whose window is active, else the main form (the owner of dialogs).
+const std::vector<TForm*>& LiveForms();
+TForm* MainForm();
+TForm* ActiveForm();
+
 // Tests replace the modal loop of ShowModal: the form is shown modal, the handler runs
 // (it may look at the form and click in it), then the form is hidden and ShowModal
 // returns. An empty handler restores the real loop.

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTextBrowser>
 
-#include "window_layer/application.h"
 #include "core/cp1251.h"
+#include "window_layer/application_names.h"
 #include "window_layer/qt_internal.h"
 
 namespace {
@@ -39,7 +39,7 @@ QTextBrowser* HelpWindow() {
 }
 
 bool Open(const std::string& anchor) {
-  const std::string& file = Application.HelpFile();
+  const std::string& file = ApplicationHelpFile();
   const std::string text = LoadHelpText(file);
   if (text.empty()) return false;
   const THelpRequest request{file, anchor};
@@ -48,7 +48,7 @@ bool Open(const std::string& anchor) {
     return true;
   }
   QTextBrowser* window = HelpWindow();
-  window->setWindowTitle(ToQString(Application.Title()) + QStringLiteral(" - ") + QString::fromStdString(file));
+  window->setWindowTitle(ToQString(ApplicationTitle()) + QStringLiteral(" - ") + QString::fromStdString(file));
   window->setHtml(QString::fromStdString(text));
   window->show();
   window->raise();
@@ -98,9 +98,9 @@ std::string HelpAnchorForKeyword(const std::string& helpText, const std::string&
 }
 
 bool HelpContext(int context) {
-  return Open(HelpAnchorForContext(LoadHelpText(Application.HelpFile()), context));
+  return Open(HelpAnchorForContext(LoadHelpText(ApplicationHelpFile()), context));
 }
 
 bool HelpKeyword(const std::string& keyword) {
-  return Open(HelpAnchorForKeyword(LoadHelpText(Application.HelpFile()), keyword));
+  return Open(HelpAnchorForKeyword(LoadHelpText(ApplicationHelpFile()), keyword));
 }

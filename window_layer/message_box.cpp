@@ -7,7 +7,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
-#include "window_layer/application.h"
+#include "window_layer/application_names.h"
+#include "window_layer/form.h"
 #include "window_layer/qt_internal.h"
 
 namespace {
@@ -25,7 +26,7 @@ QString DisplayText(const std::string& text) {
 }
 
 QWidget* Owner() {
-  TForm* form = Application.ActiveForm();
+  TForm* form = ActiveForm();
   return form != nullptr ? form->Window() : nullptr;
 }
 
@@ -88,10 +89,10 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
 
 void ShowMessage(const std::string& text) {
   if (TMessageBoxHandler handler = Handler()) {
-    handler(text, Application.Title(), MB_OK, TMessageKind::PlainDialog);
+    handler(text, ApplicationTitle(), MB_OK, TMessageKind::PlainDialog);
     return;
   }
-  CentredBox box(QMessageBox::NoIcon, ToQString(Application.Title()), DisplayText(text), QMessageBox::Ok, Owner());
+  CentredBox box(QMessageBox::NoIcon, ToQString(ApplicationTitle()), DisplayText(text), QMessageBox::Ok, Owner());
   box.setObjectName(QStringLiteral("PlainDialog"));
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();

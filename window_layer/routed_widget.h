@@ -1,6 +1,7 @@
 #pragma once
 // The layer's Qt widgets: each forwards the window system's mouse and key events of
-// its control to TControl's routing, which runs the handlers through Dispatch. Every
+// its control to the control's routing (window_layer/event_target.h), which runs the
+// handlers through Dispatch. Every
 // mouse event is taken by the control under the mouse, so nothing reaches the parent.
 // Internal to the layer.
 
@@ -8,7 +9,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "window_layer/control.h"
+#include "window_layer/event_target.h"
+#include "window_layer/window_move.h"
 
 namespace layer {
 
@@ -21,20 +23,16 @@ struct KeyOutcome {
   bool replaced;   // ... with this character instead of the typed one
   char32_t character;
 };
-KeyOutcome RouteKeyEvent(TControl* owner, QKeyEvent* event);
-
-// The screen position of the last button press, where a window move starts from.
-void NoteMousePress(const QPoint& global);
-QPoint LastMousePress();
+KeyOutcome RouteKeyEvent(EventTarget* owner, QKeyEvent* event);
 
 template <class Base>
 class Routed : public Base {
  public:
   template <class... Args>
-  explicit Routed(TControl* owner, Args&&... args) : Base(std::forward<Args>(args)...), owner_(owner) {}
+  explicit Routed(EventTarget* owner, Args&&... args) : Base(std::forward<Args>(args)...), owner_(owner) {}
 
  protected:
-  TControl* owner_;
+  EventTarget* owner_;
 
   void keyPressEvent(QKeyEvent* event) override {
     const KeyOutcome outcome = RouteKeyEvent(owner_, event);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "window_layer/application.h"
+#include "window_layer/dispatch.h"
 #include "zelmarin/except_class.h"
 #include "zelmarin/program_forms.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   CreateProgramForms();
   const int exitCode = Application.Run();
   Application.Finalize();
-  Application.OnException = nullptr;
+  SetFailureHook(nullptr);
   exceptClass.reset();
   return exitCode;
 }

@@ -4,13 +4,14 @@
 #include "Unit3/memory_form.h"
 #include "Unit4/dop_form.h"
 #include "window_layer/application.h"
+#include "window_layer/dispatch.h"
 #include "zelmarin/accessible_names.h"
 #include "zelmarin/except_class.h"
 #include "zelmarin1/main_window.h"
 
 void InitializeProgram(int& argc, char** argv, TExceptClass* handler) {
   if (handler != nullptr) {
-    Application.OnException = [handler](TObject* Sender, const Exception& E) { handler->HandleException(Sender, E); };
+    SetFailureHook([handler](TObject* Sender, const Exception& E) { handler->HandleException(Sender, E); });
   }
   Application.Initialize(argc, argv);
   Application.SetTitle("zelmarin");

@@ -19,6 +19,7 @@
 #include "window_layer/application.h"
 #include "window_layer/buttons.h"
 #include "window_layer/combo_box.h"
+#include "window_layer/dispatch.h"
 #include "window_layer/drag.h"
 #include "window_layer/edit.h"
 #include "window_layer/labels.h"
@@ -314,9 +315,9 @@ TEST_F(LayerTest, ClickAndDoubleClickOrder) {
 
 TEST_F(LayerTest, AFailureInAHandlerGoesToTheHookAndTheNextEventIsHandled) {
   std::vector<std::string> failures;
-  Application.OnException = [&](TObject* sender, const Exception& e) {
+  SetFailureHook([&](TObject* sender, const Exception& e) {
     failures.push_back(e.ClassName() + ": " + e.Message() + (sender == &form().Button ? " (Button)" : ""));
-  };
+  });
   int clicks = 0;
   form().Button.OnClick = [&](TObject*) {
     ++clicks;
@@ -324,7 +325,7 @@ TEST_F(LayerTest, AFailureInAHandlerGoesToTheHookAndTheNextEventIsHandled) {
   };
   ui.Click("Button");
   ui.Click("Button");
-  Application.OnException = nullptr;
+  SetFailureHook(nullptr);
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(failures, (std::vector<std::string>{"EZeroDivide: Floating point division by zero (Button)",
                                                 "EZeroDivide: Floating point division by zero (Button)"}));
@@ -332,23 +333,23 @@ TEST_F(LayerTest, AFailureInAHandlerGoesToTheHookAndTheNextEventIsHandled) {
 
 TEST_F(LayerTest, AKeyPressHandlerThatFailsLetsNoCharacterIntoTheField) {
   std::vector<std::string> failures;
-  Application.OnException = [&](TObject*, const Exception& e) { failures.push_back(e.ClassName()); };
+  SetFailureHook([&](TObject*, const Exception& e) { failures.push_back(e.ClassName()); });
   form().Edit.SetText("12");
   form().Edit.OnKeyPress = [](TObject*, char&) { throw EConvertError("'12' is not a valid floating point value"); };
   ui.Type("5");
-  Application.OnException = nullptr;
+  SetFailureHook(nullptr);
   EXPECT_EQ(ui.Text("Edit"), "12");
   EXPECT_EQ(failures, (std::vector<std::string>{"EConvertError"}));
 }
 
 TEST_F(LayerTest, FailuresOfOtherKindsReachTheHookToo) {
   std::vector<std::string> failures;
-  Application.OnException = [&](TObject*, const Exception& e) { failures.push_back(e.ClassName() + ": " + e.Message()); };
+  SetFailureHook([&](TObject*, const Exception& e) { failures.push_back(e.ClassName() + ": " + e.Message()); });
   form().Button.OnClick = [](TObject*) { (void)std::string("ab").substr(5); };
   ui.Click("Button");
   form().Button.OnClick = [](TObject*) { throw 42; };
   ui.Click("Button");
-  Application.OnException = nullptr;
+  SetFailureHook(nullptr);
   ASSERT_EQ(failures.size(), 2u);
   EXPECT_EQ(failures[0].rfind("Exception: ", 0), 0u);
   EXPECT_EQ(failures[1], "Exception: Unknown failure");

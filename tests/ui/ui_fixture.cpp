@@ -8,6 +8,7 @@
 
 #include "core/cp1251.h"
 #include "window_layer/application.h"
+#include "window_layer/dispatch.h"
 #include "window_layer/menu.h"
 #include "window_layer/qt_internal.h"
 #include "window_layer/shell.h"
@@ -187,7 +188,7 @@ TExceptClass TestExceptClass;
 ProgramTest::ProgramTest() : ui([] { return static_cast<TForm*>(zelmarin); }) {}
 
 void ProgramTest::SetUp() {
-  Application.OnException = [](TObject* sender, const Exception& e) { TestExceptClass.HandleException(sender, e); };
+  SetFailureHook([](TObject* sender, const Exception& e) { TestExceptClass.HandleException(sender, e); });
   CreateProgramForms();
   zelmarin->Show();
   QApplication::setActiveWindow(zelmarin->Window());
@@ -196,5 +197,5 @@ void ProgramTest::SetUp() {
 
 void ProgramTest::TearDown() {
   Application.DestroyForms();
-  Application.OnException = nullptr;
+  SetFailureHook(nullptr);
 }

@@ -1,0 +1,44 @@
+#include "window_layer/routed_widget.h"
+
+#include <string>
+
+#include "core/cp1251.h"
+#include "window_layer/qt_internal.h"
+
+namespace layer {
+
+TShiftState ShiftOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  TShiftState shift = 0;
+  if (modifiers & Qt::ShiftModifier) shift |= ssShift;
+  if (modifiers & Qt::AltModifier) shift |= ssAlt;
+  if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
+  if (buttons & Qt::LeftButton) shift |= ssLeft;
+  if (buttons & Qt::RightButton) shift |= ssRight;
+  if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+  return shift;
+}
+
+int ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return 0;
+    case Qt::RightButton: return 1;
+    case Qt::MiddleButton: return 2;
+    default: return -1;
+  }
+}
+
+KeyOutcome RouteKeyEvent(EventTarget* owner, QKeyEvent* event) {
+  const std::uint16_t vk = VirtualKeyOf(event->key(), event->modifiers());
+  const TShiftState shift = ShiftOf(Qt::NoButton, event->modifiers());
+  const QString text = event->text();
+  const std::u32string ucs4(reinterpret_cast<const char32_t*>(text.toUcs4().constData()),
+                            static_cast<std::size_t>(text.toUcs4().size()));
+  const int typed = KeyCharOf(event->key(), event->modifiers(), ucs4);
+  const int handed = owner->RouteKey(vk, shift, typed);
+  if (typed < 0) return {true, false, 0};
+  if (handed == 0) return {false, false, 0};
+  if (handed == typed) return {true, false, 0};
+  return {true, true, Cp1251ToUnicode(static_cast<unsigned char>(handed))};
+}
+
+}  // namespace layer

@@ -1,0 +1,15 @@
+#include "window_layer/window_style.h"
+
+TWindowKind WindowKindOf(const TCreateParams& params) {
+  TWindowKind kind;
+  const bool caption = (params.Style & WS_CAPTION) == WS_CAPTION;
+  kind.Frameless = !caption;
+  kind.BorderLine = !caption && (params.Style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) != 0;
+  kind.ToolWindow = !caption && (params.Style & WS_POPUP) != 0;
+  kind.Resizable = (params.Style & WS_THICKFRAME) != 0 && caption;
+  kind.CloseButton = caption && (params.Style & WS_SYSMENU) != 0;
+  kind.MinimizeButton = caption && (params.Style & WS_SYSMENU) != 0 && (params.Style & WS_MINIMIZEBOX) != 0;
+  kind.MaximizeButton = caption && (params.Style & WS_SYSMENU) != 0 && (params.Style & WS_MAXIMIZEBOX) != 0 &&
+                        kind.Resizable;
+  return kind;
+}
