@@ -6,7 +6,7 @@
 #include "core/failures.h"
 #include "window_layer/shell.h"
 #include "window_layer/text.h"
-#include "zelmarin/settings.h"
+#include "program_settings.h"
 
 TAboutForm* AboutForm = nullptr;
 

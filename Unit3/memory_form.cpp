@@ -73,15 +73,10 @@ TMemoryForm::TMemoryForm() : TForm("MemoryForm") {
   Wire(*this);
 }
 
-// The standard parameters of a sizeable form without border icons hold the title bar
-// (WS_BORDER | WS_DLGFRAME) and the sizing frame, and no maximise bit. What stays is
-// the thin WS_BORDER line; the maximise bit ends up set, without effect on a window
-// that has neither title bar nor system menu.
+// A pop-up with the thin border line only, as the other side panel.
 void TMemoryForm::AdjustWindowStyle(TCreateParams& Params) {
   TForm::AdjustWindowStyle(Params);
-  Params.Style |= WS_POPUP;
-  Params.Style &= ~WS_DLGFRAME;
-  Params.Style ^= WS_THICKFRAME | WS_MAXIMIZEBOX;
+  KeepBorderLineOnly(Params);
 }
 
 void TMemoryForm::Edit1DblClick(TObject*) { Recall(Edit1); }

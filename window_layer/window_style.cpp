@@ -13,3 +13,9 @@ TWindowKind WindowKindOf(const TCreateParams& params) {
                         kind.Resizable;
   return kind;
 }
+
+void KeepBorderLineOnly(TCreateParams& Params) {
+  Params.Style |= WS_POPUP;
+  Params.Style &= ~WS_DLGFRAME;
+  Params.Style ^= WS_THICKFRAME | WS_MAXIMIZEBOX;
+}

@@ -39,3 +39,14 @@ struct TWindowKind {
   bool MaximizeButton = false;
 };
 TWindowKind WindowKindOf(const TCreateParams& params);
+
+// The side panels' style, applied to the standard parameters of a sizeable form without
+// border icons (the title bar WS_BORDER | WS_DLGFRAME and the sizing frame, no system
+// menu, no maximise bit): a pop-up that keeps only the thin WS_BORDER line. The
+// maximise bit ends up set, without effect on a window that has neither title bar nor
+// system menu.
+//   void AdjustWindowStyle(TCreateParams& Params) override {
+//     TForm::AdjustWindowStyle(Params);
+//     KeepBorderLineOnly(Params);
+//   }
+void KeepBorderLineOnly(TCreateParams& Params);

@@ -4,7 +4,7 @@
 
 #include "window_layer/message_box.h"
 #include "window_layer/text.h"
-#include "zelmarin/settings.h"
+#include "program_settings.h"
 
 std::string ErrorReport(const Exception& E) {
   return "Извините, ошибочка вышла - "_cp + E.ClassName() + ": " + E.Message() + "\r\n" +

@@ -19,8 +19,8 @@
 #include "core/failures.h"
 #include "tests/ui/ui_fixture.h"
 #include "window_layer/qt_internal.h"
-#include "zelmarin/settings.h"
 #include "zelmarin1/main_window.h"
+#include "program_settings.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "window_layer/application.h"
 #include "window_layer/buttons.h"
 #include "zelmarin/accessible_names.h"
-#include "zelmarin/settings.h"
+#include "program_settings.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "window_layer/help.h"
 #include "window_layer/text.h"
 #include "zelmarin/except_class.h"
-#include "zelmarin/settings.h"
 #include "zelmarin1/main_window.h"
+#include "program_settings.h"
 
 namespace {
 
