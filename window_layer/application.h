@@ -46,7 +46,8 @@ class TApplication : public TObject {
     ref = form.get();
     Adopt(std::move(form));
   }
-  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+  TForm* MainForm() const { return ::MainForm(); }  // window_layer/form.h
+  // The forms the application owns (the form code knows them too: LiveForms).
   const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
   // Destroys every form, the last created first (tests start each case afresh).
   void DestroyForms();
