@@ -34,20 +34,25 @@ inline constexpr unsigned kAllFlags = 0x3F;
 inline constexpr unsigned kReported = kInvalid | kZeroDivide | kOverflow;
 
 // Clears every pending exception flag of the x87 unit and of SSE. Masks, precision
-// and rounding control stay as they are.
+// and rounding control stay as they are. fnclex costs a few cycles, where the standard
+// feclearexcept stores and reloads the whole x87 environment; MXCSR is written only
+// when a flag is set there, as the write costs more than the test. The clobber keeps
+// the clear in its place among calls into the C library as well.
 inline void ClearFlags() noexcept {
-  asm volatile("fnclex");
+  asm volatile("fnclex" ::: "memory");
   unsigned mxcsr;
   asm volatile("stmxcsr %0" : "=m"(mxcsr));
-  mxcsr &= ~kAllFlags;
-  asm volatile("ldmxcsr %0" : : "m"(mxcsr));
+  if ((mxcsr & kAllFlags) != 0) {
+    mxcsr &= ~kAllFlags;
+    asm volatile("ldmxcsr %0" : : "m"(mxcsr));
+  }
 }
 
 // Every exception flag now pending, of the x87 unit and of SSE together.
 inline unsigned PendingFlags() noexcept {
   unsigned short status;
   unsigned mxcsr;
-  asm volatile("fnstsw %0" : "=am"(status));
+  asm volatile("fnstsw %0" : "=am"(status) : : "memory");
   asm volatile("stmxcsr %0" : "=m"(mxcsr));
   return (status | mxcsr) & kAllFlags;
 }

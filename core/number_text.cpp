@@ -17,11 +17,8 @@
 #include <cstdio>
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <xmmintrin.h>
-#endif
-
 #include "core/failures.h"
+#include "core/float_faults.h"
 
 namespace {
 
@@ -67,19 +64,6 @@ char* WriteUnsigned(char* out, unsigned number) {
   return out;
 }
 
-// Drops every pending floating-point flag, in the x87 unit and in SSE.
-void ClearAllFlags() {
-#if defined(__x86_64__) || defined(__i386__)
-  // fnclex costs a few cycles where feclearexcept stores and reloads the whole x87
-  // environment, which would cost more than a short read itself.
-  __asm__ volatile("fnclex" ::: "memory");
-  const unsigned sse = _mm_getcsr();
-  if ((sse & FE_ALL_EXCEPT) != 0) _mm_setcsr(sse & ~unsigned(FE_ALL_EXCEPT));
-#else
-  std::feclearexcept(FE_ALL_EXCEPT);
-#endif
-}
-
 // strtold_l on the "C" locale, leaving the floating-point state as it was: flags pending
 // before the read survive, flags the read raises (inexact, underflow, overflow) are
 // dropped, and no fault traps during the read. errno is kept too.
@@ -93,14 +77,15 @@ long double ReadQuietly(const char* cText) {
     value = strtold_l(cText, nullptr, CLocale());
     std::fesetenv(&environment);
   } else {
-    const int pending = std::fetestexcept(FE_ALL_EXCEPT);
+    // The five flags of the standard, the ones the caller can see.
+    const unsigned pending = float_faults::PendingFlags() & FE_ALL_EXCEPT;
     value = strtold_l(cText, nullptr, CLocale());
-    const int raised = std::fetestexcept(FE_ALL_EXCEPT) & ~pending;
+    const unsigned raised = float_faults::PendingFlags() & FE_ALL_EXCEPT & ~pending;
     if (raised != 0) {
       if (pending == 0) {
-        ClearAllFlags();
+        float_faults::ClearFlags();
       } else {
-        std::feclearexcept(raised);
+        std::feclearexcept(static_cast<int>(raised));
       }
     }
   }

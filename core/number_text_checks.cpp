@@ -6,29 +6,14 @@
 // box, the edits when the character they look for stands beyond position 255.
 
 #include "core/failures.h"
-#include "core/message_sink.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 
 namespace {
 
 constexpr std::size_t kLongestCountedText = 255;
 
-// "Ошибка ввода"
-constexpr const char* kInputErrorCaption = "\xCE\xF8\xE8\xE1\xEA\xE0 \xE2\xE2\xEE\xE4\xE0";
-// "Ну и что мне всунули ???"
-constexpr const char* kUnfitCharacterText =
-    "\xCD\xF3 \xE8 \xF7\xF2\xEE \xEC\xED\xE5 \xE2\xF1\xF3\xED\xF3\xEB\xE8 ???";
-// "Число хочу! А это что?"
-constexpr const char* kTooManyMarksText =
-    "\xD7\xE8\xF1\xEB\xEE \xF5\xEE\xF7\xF3! \xC0 \xFD\xF2\xEE \xF7\xF2\xEE?";
-// "Исправьте, пожалуйста, положение знака "минус""
-constexpr const char* kMinusPlaceText =
-    "\xC8\xF1\xEF\xF0\xE0\xE2\xFC\xF2\xE5, \xEF\xEE\xE6\xE0\xEB\xF3\xE9\xF1\xF2\xE0, "
-    "\xEF\xEE\xEB\xEE\xE6\xE5\xED\xE8\xE5 \xE7\xED\xE0\xEA\xE0 \"\xEC\xE8\xED\xF3\xF1\"";
-// "Не хватает данных!"
-constexpr const char* kNoDataText = "\xCD\xE5 \xF5\xE2\xE0\xF2\xE0\xE5\xF2 \xE4\xE0\xED\xED\xFB\xF5!";
-
-void ShowInputError(const char* text) { ShowMessageBox(text, kInputErrorCaption, MB_ICONERROR); }
+using namespace core_messages;
 
 void RequireCountedLength(const std::string& text) {
   if (text.size() > kLongestCountedText) throw ERangeCheckError();
@@ -60,13 +45,13 @@ bool IsBadNumberText(const std::string& text) {
     if (c == 'E') ++exponents;
     if (!IsNumberCharacter(c)) {
       bad = true;
-      ShowInputError(kUnfitCharacterText);
+      Show(kUnfitCharacter);
       break;
     }
   }
   // 3. The counts.
   if (commas > 1 || exponents > 1) {
-    ShowInputError(kTooManyMarksText);
+    Show(kTooManyMarks);
     return true;
   }
   // 4. and 5. Only the first '-' is placed: in front of a counted 'E', else anywhere.
@@ -74,7 +59,7 @@ bool IsBadNumberText(const std::string& text) {
   const std::size_t searchedLength = exponents == 1 ? text.find('E') + 1 : text.size();
   const std::size_t minus = text.find('-');
   if (minus != std::string::npos && minus >= 1 && minus < searchedLength) {
-    ShowInputError(kMinusPlaceText);
+    Show(kMinusPlace);
     return true;
   }
   return bad;
@@ -85,7 +70,7 @@ bool LacksDigits(const std::string& text) {
   for (char c : text) {
     if ((c >= '0' && c <= '9') || c == '.') return false;
   }
-  ShowInputError(kNoDataText);
+  Show(kNoData);
   return true;
 }
 

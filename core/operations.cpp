@@ -7,31 +7,11 @@
 
 #include "core/failures.h"
 #include "core/float_faults.h"
-#include "core/message_sink.h"
+#include "core/messages.h"
 
 namespace {
 
-// Windows-1251 texts.
-// "Делить на 0 нельзя !!!"
-const char kDivideByZeroText[] =
-    "\xC4\xE5\xEB\xE8\xF2\xFC\x20\xED\xE0\x20\x30\x20\xED\xE5\xEB\xFC\xE7\xFF\x20\x21\x21\x21";
-// "ОШИБКА!!!"
-const char kDivideByZeroCaption[] = "\xCE\xD8\xC8\xC1\xCA\xC0\x21\x21\x21";
-// "Результат = до фига"
-const char kResultTooBigText[] =
-    "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2\x20\x3D\x20\xE4\xEE\x20\xF4\xE8\xE3\xE0";
-// "Результат - бесконечное значение"
-const char kInfiniteResultText[] =
-    "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2\x20\x2D\x20\xE1\xE5\xF1\xEA\xEE\xED\xE5\xF7\xED\xEE\xE5"
-    "\x20\xE7\xED\xE0\xF7\xE5\xED\xE8\xE5";
-// "Не могу подсчитать в уме"
-const char kCannotComputeText[] =
-    "\xCD\xE5\x20\xEC\xEE\xE3\xF3\x20\xEF\xEE\xE4\xF1\xF7\xE8\xF2\xE0\xF2\xFC\x20\xE2\x20\xF3\xEC"
-    "\xE5";
-// "Результат - ну, очень много"
-const char kFarTooMuchText[] =
-    "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2\x20\x2D\x20\xED\xF3\x2C\x20\xEE\xF7\xE5\xED\xFC\x20\xEC"
-    "\xED\xEE\xE3\xEE";
+using namespace core_messages;
 
 // The divisor of the per-cent operator.
 constexpr long double kPerCent = 100.0L;
@@ -42,7 +22,8 @@ long double Product(long double a, long double b) { return a * b; }
 long double Quotient(long double a, long double b) { return a / b; }
 long double PerCent(long double a, long double b) { return (a / kPerCent) * b; }
 
-// Steps 1 and 2 of ApplyOperator, without the guard.
+// The operation of ApplyOperator, without the guard around it: the guarded arithmetic,
+// or for a division by zero the error flag, then the box.
 long double Operate(char op, bool& errorFlag, long double left, long double right) {
   using float_faults::Guarded;
   switch (op) {
@@ -55,7 +36,7 @@ long double Operate(char op, bool& errorFlag, long double left, long double righ
     case '/':
       if (right == 0) {  // +0 and -0 alike; 0 / 0 too
         errorFlag = true;
-        ShowMessageBox(kDivideByZeroText, kDivideByZeroCaption, MB_SYSTEMMODAL | MB_ICONWARNING);
+        Show(kDivideByZero);
         return 0;
       }
       return Guarded(Quotient, left, right);
@@ -85,8 +66,9 @@ bool IsOdd(double wholeExponent) { return std::fmod(wholeExponent, 2.0) != 0; }
 }  // namespace
 
 long double ApplyOperator(char op, bool& errorFlag, long double left, long double right) {
-  // Step 3: whatever fails inside, the arithmetic or the message box, comes out as the
-  // one failure of the calculator's own; the flag keeps what step 2 set.
+  // Whatever fails inside, the arithmetic or the message box, comes out as the one
+  // failure of the calculator's own; the error flag stays set when a division by zero
+  // set it before its box failed.
   try {
     return Operate(op, errorFlag, left, right);
   } catch (...) {

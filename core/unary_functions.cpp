@@ -10,7 +10,7 @@
 
 #include "core/failures.h"
 #include "core/float_faults.h"
-#include "core/message_sink.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "core/unary_constants.h"
 
@@ -21,47 +21,7 @@ namespace {
 using namespace unary_constants;
 using float_faults::Guarded;
 
-// Windows-1251 texts.
-// "Только без комплексов!!!"
-const char kNoComplexText[] =
-    "\xD2\xEE\xEB\xFC\xEA\xEE\x20\xE1\xE5\xE7\x20\xEA\xEE\xEC\xEF\xEB\xE5\xEA\xF1\xEE\xE2\x21\x21"
-    "\x21";
-// "Ошибка значения"
-const char kValueErrorCaption[] = "\xCE\xF8\xE8\xE1\xEA\xE0\x20\xE7\xED\xE0\xF7\xE5\xED\xE8\xFF";
-// "Результат = до фига"
-const char kResultTooBigText[] =
-    "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2\x20\x3D\x20\xE4\xEE\x20\xF4\xE8\xE3\xE0";
-// "Делить на 0 нельзя !!!"
-const char kDivideByZeroText[] =
-    "\xC4\xE5\xEB\xE8\xF2\xFC\x20\xED\xE0\x20\x30\x20\xED\xE5\xEB\xFC\xE7\xFF\x20\x21\x21\x21";
-// "ОШИБКА!!!"
-const char kDivideByZeroCaption[] = "\xCE\xD8\xC8\xC1\xCA\xC0\x21\x21\x21";
-// "n - только положительное целое число"
-const char kNotNaturalText[] =
-    "\x6E\x20\x2D\x20\xF2\xEE\xEB\xFC\xEA\xEE\x20\xEF\xEE\xEB\xEE\xE6\xE8\xF2\xE5\xEB\xFC\xED\xEE"
-    "\xE5\x20\xF6\xE5\xEB\xEE\xE5\x20\xF7\xE8\xF1\xEB\xEE";
-// "ОШИБКА В ЗАДАНИИ"
-const char kTaskErrorCaption[] = "\xCE\xD8\xC8\xC1\xCA\xC0\x20\xC2\x20\xC7\xC0\xC4\xC0\xCD\xC8\xC8";
-// "Сумасшедшая цифра получается !"
-const char kCrazyNumberText[] =
-    "\xD1\xF3\xEC\xE0\xF1\xF8\xE5\xE4\xF8\xE0\xFF\x20\xF6\xE8\xF4\xF0\xE0\x20\xEF\xEE\xEB\xF3\xF7"
-    "\xE0\xE5\xF2\xF1\xFF\x20\x21";
-// "Логарифм отрицательного числа"
-const char kNegativeLogText[] =
-    "\xCB\xEE\xE3\xE0\xF0\xE8\xF4\xEC\x20\xEE\xF2\xF0\xE8\xF6\xE0\xF2\xE5\xEB\xFC\xED\xEE\xE3\xEE"
-    "\x20\xF7\xE8\xF1\xEB\xE0";
-// "Результат - неопределённое значение"
-const char kUndefinedText[] =
-    "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2\x20\x2D\x20\xED\xE5\xEE\xEF\xF0\xE5\xE4\xE5\xEB\xB8\xED"
-    "\xED\xEE\xE5\x20\xE7\xED\xE0\xF7\xE5\xED\xE8\xE5";
-// "Недопустимый аргумент функции"
-const char kBadArgumentCaption[] =
-    "\xCD\xE5\xE4\xEE\xEF\xF3\xF1\xF2\xE8\xEC\xFB\xE9\x20\xE0\xF0\xE3\xF3\xEC\xE5\xED\xF2\x20\xF4"
-    "\xF3\xED\xEA\xF6\xE8\xE8";
-
-constexpr unsigned kTaskErrorFlags = MB_SYSTEMMODAL | MB_ICONWARNING;  // 0x1030
-
-void ShowUndefinedResult() { ShowMessageBox(kUndefinedText, kBadArgumentCaption, kTaskErrorFlags); }
+using namespace core_messages;
 
 // The argument of an angle function in radians: the parsed text, times the degree factor
 // (rounded to extended) when angles are read in degrees. Nothing is caught.
@@ -93,7 +53,7 @@ std::string RootText(const std::string& text) {
   if (LacksDigits(text)) return "";
   // Only the first character is looked at, before any parsing: " -4" reaches the root.
   if (text[0] == '-') {
-    ShowMessageBox(kNoComplexText, kValueErrorCaption, MB_ICONERROR);
+    Show(kNoComplex);
     return "";
   }
   const long double x = ParseNumber(text);
@@ -122,7 +82,7 @@ std::string ReciprocalText(const std::string& text) {
         static_cast<long double>(kOne), x);
     result = FormatNumber(y);
   } catch (...) {
-    ShowMessageBox(kDivideByZeroText, kDivideByZeroCaption, kTaskErrorFlags);
+    Show(kDivideByZero);
     return "";
   }
   return result;
@@ -134,7 +94,7 @@ std::string FactorialText(const std::string& text) {
   const long double x = ParseNumber(text);
   // The sign test is strict (0 and -0 pass), then the test for a whole number.
   if (x < kSignBound || x != std::trunc(x)) {
-    ShowMessageBox(kNotNaturalText, kTaskErrorCaption, kTaskErrorFlags);
+    Show(kNotNatural);
     return text;
   }
   // Whole x from 2^63 up fails the rounding itself (EInvalidOp); below that, a count
@@ -178,7 +138,7 @@ std::string LnText(const std::string& text) {
   if (LacksDigits(text)) return "";
   const long double x = ParseNumber(text);
   if (x < kSignBound) {
-    ShowMessageBox(kNegativeLogText, kTaskErrorCaption, kTaskErrorFlags);
+    Show(kNegativeLog);
     return text;
   }
   return FormatNumber(Guarded(NaturalLog, x));  // 0 and -0: EZeroDivide
@@ -188,7 +148,7 @@ std::string LgText(const std::string& text) {
   if (LacksDigits(text)) return "";
   const long double x = ParseNumber(text);
   if (x < kSignBound) {
-    ShowMessageBox(kNegativeLogText, kTaskErrorCaption, kTaskErrorFlags);
+    Show(kNegativeLog);
     return text;
   }
   return FormatNumber(Guarded(DecimalLog, x, kLgBase));  // 0 and -0: EZeroDivide
@@ -213,7 +173,7 @@ std::string TgText(const std::string& text) {
   const long double x = AngleArgument(text);
   const long double t = ZeroIfTiny(Guarded([](long double a) { return tanl(a); }, x));
   if (std::fabs(t) <= kTangentLimit) return FormatNumber(t);
-  ShowUndefinedResult();
+  Show(kUndefined);
   return text;
 }
 
@@ -228,10 +188,10 @@ std::string CtgText(const std::string& text) {
         [](long double numerator, long double a) { return numerator / tanl(a); },
         static_cast<long double>(kOne), x));
     if (std::fabs(y) <= kCotangentLimit) return FormatNumber(y);
-    ShowUndefinedResult();
+    Show(kUndefined);
     return text;
   } catch (...) {
-    ShowUndefinedResult();
+    Show(kUndefined);
     return text;
   }
 }
