@@ -9,14 +9,13 @@
 
 #include <cfenv>
 #include <cfloat>
-#include <clocale>
 #include <functional>
 #include <limits>
 #include <string>
 
 #include "core/failures.h"
 #include "core/float_faults.h"
-#include "tests/core/arithmetic_test_support.h"
+#include "tests/core/core_test_support.h"
 
 #if !defined(__OPTIMIZE__)
 #error "float_faults_test must be built with the optimiser"
@@ -24,7 +23,7 @@
 
 namespace {
 
-using namespace arithmetic_test;
+using namespace core_test;
 using namespace float_faults;
 
 const std::string kInvalidOpFailure = "!EInvalidOp: Invalid floating point operation";
@@ -178,9 +177,3 @@ TEST(RaiseFaults, OneFailureInTheOrderOfPriority) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -24,6 +24,7 @@
 
 #include "core/failures.h"
 #include "core/number_text.h"
+#include "tests/core/core_test_support.h"
 
 namespace {
 
@@ -255,8 +256,8 @@ Scaled18 Exact18Digits(std::uint64_t s, int e) {
   }
 }
 
-// Steps 2 to 6 of FormatNumber from the 18 digits: the 16th digit rounds the 15 half up,
-// trailing zeros go, then fixed notation for -3 <= D <= 15, else scientific.
+// FormatNumber's text from the 18 digits: the 16th digit rounds the 15 half up, trailing
+// zeros go, then fixed notation for -3 <= D <= 15, else scientific, with the sign.
 std::string TextOf(bool negative, Scaled18 scaled) {
   std::uint64_t m = scaled.n / 1000;
   int d = scaled.d;
@@ -280,12 +281,7 @@ std::string TextOf(bool negative, Scaled18 scaled) {
   return text;
 }
 
-std::string Hex(const Fields& f) {
-  char hex[32];
-  std::snprintf(hex, sizeof hex, "%04X%016llX", f.exponent | (f.negative ? 0x8000 : 0),
-                static_cast<unsigned long long>(f.significand));
-  return hex;
-}
+std::string Hex(const Fields& f) { return core_test::BitsOf(ValueOf(f)); }
 
 TEST(FormatNumberExact, DigitsAreTheExactlyRoundedOnesCutTo15) {
   std::mt19937_64 random(20240601);

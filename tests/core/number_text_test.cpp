@@ -1,9 +1,8 @@
 // Number texts: writing, reading, the entry checks and the three edits.
 //
 // Runs twice under CTest: in the "C" locale and under ru_RU.UTF-8, whose decimal
-// separator is ','; main() switches the C library to the environment's locale the way
-// the window library does at start-up, so a conversion that leans on the process
-// locale fails the second run.
+// separator is ',' (see comma_locale_main.cpp), so a conversion that leans on the
+// process locale fails the second run.
 //
 // The tables in tests/core/data/ were worked out by an exact reference (integer and
 // rational arithmetic); the hand tables here are the documented behaviour.
@@ -12,144 +11,27 @@
 
 #include <cfenv>
 #include <cfloat>
-#include <clocale>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <ostream>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/cp1251.h"
 #include "core/failures.h"
-#include "core/message_sink.h"
 #include "core/number_text.h"
+#include "tests/core/core_test_support.h"
 
 namespace {
 
+using namespace core_test;
+
 // ---- Helpers ----
-
-struct Box {
-  std::string text;     // UTF-8
-  std::string caption;  // UTF-8
-  unsigned flags;
-  bool operator==(const Box&) const = default;
-};
-
-void PrintTo(const Box& box, std::ostream* os) {
-  *os << "{\"" << box.text << "\" | \"" << box.caption << "\" | 0x" << std::hex << box.flags
-      << std::dec << "}";
-}
 
 const Box kUnfitBox{"Ну и что мне всунули ???", "Ошибка ввода", 0x10};
 const Box kCountBox{"Число хочу! А это что?", "Ошибка ввода", 0x10};
 const Box kMinusBox{"Исправьте, пожалуйста, положение знака \"минус\"", "Ошибка ввода", 0x10};
 const Box kNoDataBox{"Не хватает данных!", "Ошибка ввода", 0x10};
-
-// Records every box the core shows (converted to UTF-8) and restores the previous sink.
-class RecordingSink {
- public:
-  RecordingSink()
-      : previous_(SetMessageSink([this](const std::string& text, const std::string& caption,
-                                        unsigned flags) {
-          boxes_.push_back({Cp1251ToUtf8(text), Cp1251ToUtf8(caption), flags});
-        })) {}
-  ~RecordingSink() { SetMessageSink(std::move(previous_)); }
-  RecordingSink(const RecordingSink&) = delete;
-  RecordingSink& operator=(const RecordingSink&) = delete;
-
-  std::vector<Box> Take() { return std::exchange(boxes_, {}); }
-
- private:
-  std::vector<Box> boxes_;
-  MessageSink previous_;
-};
-
-// The 80-bit value of 20 hex digits: sign and exponent (4), then the significand (16).
-long double FromBits(const std::string& hex) {
-  const std::uint16_t signAndExponent = static_cast<std::uint16_t>(std::stoul(hex.substr(0, 4), nullptr, 16));
-  const std::uint64_t significand = std::stoull(hex.substr(4, 16), nullptr, 16);
-  long double value = 0;
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &significand, 8);
-  bytes[8] = static_cast<unsigned char>(signAndExponent & 0xFF);
-  bytes[9] = static_cast<unsigned char>(signAndExponent >> 8);
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
-std::string BitsOf(long double value) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &value, sizeof bytes);
-  std::uint64_t significand;
-  std::memcpy(&significand, bytes, 8);
-  char hex[24];
-  std::snprintf(hex, sizeof hex, "%02X%02X%016llX", bytes[9], bytes[8],
-                static_cast<unsigned long long>(significand));
-  return hex;
-}
-
-// A text of the data files: bytes 0x21..0x7E as themselves, "\\" a backslash, "\xHH" any byte.
-std::string Unescape(const std::string& field) {
-  std::string out;
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    if (field[i] == '\\' && i + 1 < field.size() && field[i + 1] == '\\') {
-      out += '\\';
-      ++i;
-    } else if (field[i] == '\\' && i + 3 < field.size() && field[i + 1] == 'x') {
-      out += static_cast<char>(std::stoi(field.substr(i + 2, 2), nullptr, 16));
-      i += 3;
-    } else {
-      out += field[i];
-    }
-  }
-  return out;
-}
-
-std::vector<std::string> Split(const std::string& line, const std::string& separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t at; (at = line.find(separator, start)) != std::string::npos; start = at + separator.size())
-    parts.push_back(line.substr(start, at - start));
-  parts.push_back(line.substr(start));
-  return parts;
-}
-
-struct DataRow {
-  int line;
-  std::vector<std::string> fields;
-};
-
-// The rows of one data file (tab-separated; '#' opens the header).
-std::vector<DataRow> ReadData(const std::string& name) {
-  std::ifstream file(std::string(ZELMARIN_TEST_DATA) + "/" + name);
-  EXPECT_TRUE(file.is_open()) << name;
-  std::vector<DataRow> rows;
-  std::string line;
-  for (int number = 1; std::getline(file, line); ++number) {
-    if (line.empty() || line[0] == '#') continue;
-    rows.push_back({number, Split(line, "\t")});
-  }
-  EXPECT_FALSE(rows.empty()) << name;
-  return rows;
-}
-
-// "(none)" or "text|caption|0xFLAGS" joined by "||".
-std::vector<Box> ParseBoxes(const std::string& field) {
-  std::vector<Box> boxes;
-  if (field == "(none)") return boxes;
-  for (const std::string& one : Split(field, "||")) {
-    const std::vector<std::string> parts = Split(one, "|");
-    boxes.push_back({parts.at(0), parts.at(1), static_cast<unsigned>(std::stoul(parts.at(2), nullptr, 16))});
-  }
-  return boxes;
-}
 
 // What a call ended with: a result, or "!Kind: message" for an escaping failure.
 template <typename F>
@@ -168,15 +50,6 @@ std::string ParseOutcome(const std::string& text) {
 std::string Repeated(char c, std::size_t count) { return std::string(count, c); }
 
 const std::string kRangeCheck = "!ERangeError: Range check error";
-
-// ---- The locale of the run ----
-
-TEST(NumberTextLocale, CommaLocaleIsActiveWhenAsked) {
-  const char* asked = std::getenv("LC_ALL");
-  if (asked == nullptr || std::string(asked).rfind("ru_RU", 0) != 0) GTEST_SKIP() << "C locale run";
-  // Without the locale installed setlocale falls back to "C" and the run proves nothing.
-  EXPECT_STREQ(std::localeconv()->decimal_point, ",");
-}
 
 // ---- FormatNumber ----
 
@@ -233,40 +106,40 @@ TEST(FormatNumber, Limits) {
 TEST(FormatNumber, InvalidEncodingsAreNotNumbers) {
   // Neither an unnormal (exponent set, integer bit clear) nor a pseudo-infinity is a
   // value of the format; the processor refuses both as operands.
-  EXPECT_EQ(FormatNumber(FromBits("3FFF4000000000000000")), "NAN");
-  EXPECT_EQ(FormatNumber(FromBits("7FFF0000000000000000")), "NAN");
-  EXPECT_EQ(FormatNumber(FromBits("7FFFC000000000000000")), "NAN");
+  EXPECT_EQ(FormatNumber(ExtendedFromBits("3FFF4000000000000000")), "NAN");
+  EXPECT_EQ(FormatNumber(ExtendedFromBits("7FFF0000000000000000")), "NAN");
+  EXPECT_EQ(FormatNumber(ExtendedFromBits("7FFFC000000000000000")), "NAN");
   // A pseudo-denormal has a zero exponent field and so is written "0" like any denormal.
-  EXPECT_EQ(FormatNumber(FromBits("00008000000000000001")), "0");
+  EXPECT_EQ(FormatNumber(ExtendedFromBits("00008000000000000001")), "0");
 }
 
 TEST(FormatNumber, ReferenceTable) {
-  for (const DataRow& row : ReadData("format.tsv")) {
-    EXPECT_EQ(FormatNumber(FromBits(row.fields.at(0))), Unescape(row.fields.at(1)))
-        << "format.tsv line " << row.line << " " << row.fields.at(0) << " (" << row.fields.at(2) << ")";
+  for (const TsvRow& row : ReadTsv("format.tsv")) {
+    EXPECT_EQ(FormatNumber(ExtendedFromBits(row.cells.at(0))), UnescapeText(row.cells.at(1)))
+        << "format.tsv line " << row.line << " " << row.cells.at(0) << " (" << row.cells.at(2) << ")";
   }
 }
 
 TEST(FormatNumber, ReferenceTableWhereMethodsMayDiffer) {
-  for (const DataRow& row : ReadData("format_loose.tsv")) {
-    const std::string text = FormatNumber(FromBits(row.fields.at(0)));
+  for (const TsvRow& row : ReadTsv("format_loose.tsv")) {
+    const std::string text = FormatNumber(ExtendedFromBits(row.cells.at(0)));
     // The columns between the bits and the group are the accepted texts.
     bool accepted = false;
-    for (std::size_t i = 1; i + 1 < row.fields.size(); ++i) accepted |= text == Unescape(row.fields[i]);
-    EXPECT_TRUE(accepted) << "format_loose.tsv line " << row.line << " " << row.fields.at(0) << " gave " << text;
+    for (std::size_t i = 1; i + 1 < row.cells.size(); ++i) accepted |= text == UnescapeText(row.cells[i]);
+    EXPECT_TRUE(accepted) << "format_loose.tsv line " << row.line << " " << row.cells.at(0) << " gave " << text;
   }
 }
 
 TEST(FormatNumber, NeitherReadsNorChangesTheFloatingPointFlags) {
-  for (const DataRow& row : ReadData("format.tsv")) {
-    const long double value = FromBits(row.fields.at(0));
+  for (const TsvRow& row : ReadTsv("format.tsv")) {
+    const long double value = ExtendedFromBits(row.cells.at(0));
     std::feraiseexcept(FE_ALL_EXCEPT);
     const std::string text = FormatNumber(value);
     const int flagsKept = std::fetestexcept(FE_ALL_EXCEPT);
     std::feclearexcept(FE_ALL_EXCEPT);
     FormatNumber(value);
     const int flagsRaised = std::fetestexcept(FE_ALL_EXCEPT);
-    EXPECT_EQ(text, Unescape(row.fields.at(1))) << "format.tsv line " << row.line;
+    EXPECT_EQ(text, UnescapeText(row.cells.at(1))) << "format.tsv line " << row.line;
     EXPECT_EQ(flagsKept, FE_ALL_EXCEPT) << "format.tsv line " << row.line;
     EXPECT_EQ(flagsRaised, 0) << "format.tsv line " << row.line;
   }
@@ -318,18 +191,18 @@ TEST(ParseNumber, RefusedTextsNameThemselvesInTheFailure) {
 }
 
 TEST(ParseNumber, ReferenceTable) {
-  for (const DataRow& row : ReadData("parse.tsv")) {
-    const std::string text = Unescape(row.fields.at(0));
-    const std::string& expected = row.fields.at(1);
+  for (const TsvRow& row : ReadTsv("parse.tsv")) {
+    const std::string text = UnescapeText(row.cells.at(0));
+    const std::string& expected = row.cells.at(1);
     const std::string outcome = ParseOutcome(text);
     const std::string wanted = expected == "EConvertError"
                                    ? "!EConvertError: '" + text + "' is not a valid floating point value"
                                    : expected;
     // The read is correctly rounded, so rows marked loose hold to the bit as well; the
     // "also" column names a second acceptable outcome next to the overflow limit.
-    const std::string also = row.fields.size() > 3 ? row.fields[3] : "";
+    const std::string also = row.cells.size() > 3 ? row.cells[3] : "";
     EXPECT_TRUE(outcome == wanted || (!also.empty() && outcome == also))
-        << "parse.tsv line " << row.line << " \"" << row.fields.at(0) << "\" gave " << outcome << ", wanted "
+        << "parse.tsv line " << row.line << " \"" << row.cells.at(0) << "\" gave " << outcome << ", wanted "
         << wanted;
   }
 }
@@ -346,8 +219,8 @@ TEST(ParseNumber, LongTexts) {
 
 TEST(ParseNumber, RoundTripsEveryFormattedValue) {
   // A written text reads back to a value whose text is the same.
-  for (const DataRow& row : ReadData("format.tsv")) {
-    const std::string text = FormatNumber(FromBits(row.fields.at(0)));
+  for (const TsvRow& row : ReadTsv("format.tsv")) {
+    const std::string text = FormatNumber(ExtendedFromBits(row.cells.at(0)));
     EXPECT_EQ(FormatNumber(ParseNumber(text)), text) << "format.tsv line " << row.line;
   }
 }
@@ -554,14 +427,14 @@ TEST_F(NumberChecks, ReferenceTable) {
       {"ToggleSign", [](const std::string& t) { return "=" + ToggleSign(t); }},
       {"ToggleExponentSign", [](const std::string& t) { return "=" + ToggleExponentSign(t); }},
   };
-  for (const DataRow& row : ReadData("checks.tsv")) {
-    const auto function = functions.find(row.fields.at(0));
+  for (const TsvRow& row : ReadTsv("checks.tsv")) {
+    const auto function = functions.find(row.cells.at(0));
     ASSERT_NE(function, functions.end()) << "checks.tsv line " << row.line;
-    const std::string input = Unescape(row.fields.at(1));
-    const std::string& expected = row.fields.at(2);
-    const std::string wanted = expected[0] == '=' ? "=" + Unescape(expected.substr(1)) : expected;
+    const std::string input = UnescapeText(row.cells.at(1));
+    const std::string& expected = row.cells.at(2);
+    const std::string wanted = expected[0] == '=' ? "=" + UnescapeText(expected.substr(1)) : expected;
     EXPECT_EQ(Outcome([&] { return function->second(input); }), wanted) << "checks.tsv line " << row.line;
-    EXPECT_EQ(sink.Take(), ParseBoxes(row.fields.at(3))) << "checks.tsv line " << row.line;
+    EXPECT_EQ(sink.Take(), ParseBoxes(row.cells.at(3))) << "checks.tsv line " << row.line;
   }
 }
 
@@ -609,10 +482,3 @@ TEST(FailureKinds, RangeCheckAndTheCalculatorsOwnRangeErrorAreDifferentClasses) 
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // As the window library does at start-up: the C library takes the user's locale.
-  std::setlocale(LC_ALL, "");
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -1,7 +1,7 @@
 // The two-operand arithmetic: ApplyOperator, RaisePower and RoundToDouble.
 //
-// Runs twice under CTest: in the "C" locale and under ru_RU.UTF-8 (main() switches the C
-// library to the environment's locale, as the window library does at start-up).
+// Runs twice under CTest: in the "C" locale and under ru_RU.UTF-8 (comma_locale_main.cpp
+// switches the C library to the environment's locale, as the window library does).
 //
 // tests/core/data/ops.tsv was worked out by an exact reference: ApplyOperator's operands
 // and results as 80-bit patterns, strict to the bit; RaisePower's operands as doubles and
@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <clocale>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,11 +19,11 @@
 #include "core/failures.h"
 #include "core/number_text.h"
 #include "core/operations.h"
-#include "tests/core/arithmetic_test_support.h"
+#include "tests/core/core_test_support.h"
 
 namespace {
 
-using namespace arithmetic_test;
+using namespace core_test;
 
 const Box kDivideByZeroBox{"Делить на 0 нельзя !!!", "ОШИБКА!!!", 0x1030};
 const std::string kTooBig = "!ERangeError: Результат = до фига";
@@ -176,7 +175,7 @@ TEST(ApplyOperatorTest, Cases) {
       {'+', false, kDenormal, kDenormal, {}, Value(kTwiceDenormal), false, {}},
       {'*', false, kDenormal, 1, {}, Value(kDenormal), false, {}},
       // The message box fails while it is up: the calculator's own failure instead,
-      // the flag kept as step 2 set it.
+      // the error flag kept as the division by zero set it before the box.
       {'/', false, 5, 0, {true, false}, kTooBig, true, {kDivideByZeroBox}},
       {'+', false, 10, 4, {true, false}, Value(14), false, {}},
       // Flags left pending by earlier code change nothing.
@@ -306,10 +305,3 @@ TEST(RoundToDoubleTest, Cases) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // As the window library does at start-up: the C library takes the user's locale.
-  std::setlocale(LC_ALL, "");
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -1,7 +1,7 @@
 // The one-argument text functions, Factorial, the Pi text and the constants behind them.
 //
-// Runs twice under CTest: in the "C" locale and under ru_RU.UTF-8 (main() switches the C
-// library to the environment's locale, as the window library does at start-up).
+// Runs twice under CTest: in the "C" locale and under ru_RU.UTF-8 (comma_locale_main.cpp
+// switches the C library to the environment's locale, as the window library does).
 //
 // tests/core/data/unary.tsv was worked out by an exact reference; a "loose" case is
 // several consecutive rows with the same inputs, one per acceptable outcome.
@@ -9,10 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,11 +21,11 @@
 #include "core/number_text.h"
 #include "core/unary_constants.h"
 #include "core/unary_functions.h"
-#include "tests/core/arithmetic_test_support.h"
+#include "tests/core/core_test_support.h"
 
 namespace {
 
-using namespace arithmetic_test;
+using namespace core_test;
 
 const Box kNoDataBox{"Не хватает данных!", "Ошибка ввода", 0x10};
 const Box kNoComplexBox{"Только без комплексов!!!", "Ошибка значения", 0x10};
@@ -396,20 +394,4 @@ TEST_F(UnaryFunctionsTest, PiEntryIsPiToTwentyDecimals) {
   EXPECT_EQ(PiEntryText().size(), 22u);
 }
 
-// ---- The locale of the run ----
-
-TEST(UnaryFunctionsLocale, CommaLocaleIsActiveWhenAsked) {
-  const char* asked = std::getenv("LC_ALL");
-  if (asked == nullptr || std::string(asked).rfind("ru_RU", 0) != 0) GTEST_SKIP() << "C locale run";
-  // Without the locale installed setlocale falls back to "C" and the run proves nothing.
-  EXPECT_STREQ(std::localeconv()->decimal_point, ",");
-}
-
 }  // namespace
-
-int main(int argc, char** argv) {
-  // As the window library does at start-up: the C library takes the user's locale.
-  std::setlocale(LC_ALL, "");
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

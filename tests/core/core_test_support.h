@@ -1,7 +1,8 @@
 #pragma once
-// Helpers of the tests of the core's arithmetic: a recording message sink, failures as
-// (kind, message), the bit patterns of extended values, flags left pending by earlier
-// code, and reading the tables in tests/core/data/.
+// Helpers of the core's tests: a recording message sink, failures as (kind, message),
+// the bit patterns of extended values, flags left pending by earlier code, and reading
+// the tables in tests/core/data/ (ZELMARIN_TEST_DATA names that folder). The main() of
+// the tests that run under a decimal-comma locale is comma_locale_main.cpp.
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,14 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cp1251.h"
 #include "core/failures.h"
 #include "core/message_sink.h"
 
-namespace arithmetic_test {
+namespace core_test {
 
 // ---- Message boxes ----
 
@@ -40,7 +42,7 @@ inline const char kSinkFailureMessage[] = "the message box failed";
 
 // Records every box the core shows (converted to UTF-8) and restores the previous sink.
 // With throwAfterShow set, each box, once recorded, fails with
-// EPowerException(kSinkFailureMessage).
+// EPowerException(kSinkFailureMessage). Take() hands over the boxes recorded so far.
 class RecordingSink {
  public:
   RecordingSink()
@@ -49,9 +51,11 @@ class RecordingSink {
               boxes.push_back({Cp1251ToUtf8(text), Cp1251ToUtf8(caption), flags});
               if (throwAfterShow) throw EPowerException(kSinkFailureMessage);
             })) {}
-  ~RecordingSink() { SetMessageSink(previous_); }
+  ~RecordingSink() { SetMessageSink(std::move(previous_)); }
   RecordingSink(const RecordingSink&) = delete;
   RecordingSink& operator=(const RecordingSink&) = delete;
+
+  std::vector<Box> Take() { return std::exchange(boxes, {}); }
 
   std::vector<Box> boxes;
   bool throwAfterShow = false;
@@ -129,10 +133,12 @@ struct TsvRow {
   std::vector<std::string> cells;
 };
 
-// The rows of a tab-separated file of the test data folder; '#' lines are headers.
+// The rows of a tab-separated file of the test data folder; '#' lines are headers. A
+// missing or empty file is a failure of the test that reads it.
 inline std::vector<TsvRow> ReadTsv(const std::string& name) {
   std::vector<TsvRow> rows;
   std::ifstream in(std::string(ZELMARIN_TEST_DATA) + "/" + name);
+  EXPECT_TRUE(in.is_open()) << name;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (line.empty() || line[0] == '#') continue;
@@ -142,10 +148,11 @@ inline std::vector<TsvRow> ReadTsv(const std::string& name) {
     while (std::getline(cells, cell, '\t')) row.cells.push_back(cell);
     rows.push_back(row);
   }
+  EXPECT_FALSE(rows.empty()) << name;
   return rows;
 }
 
-// A number text of the tables: bytes as themselves, "\xHH" for a byte, "\\" for '\'.
+// A text of the tables: bytes as themselves, "\xHH" for any byte, "\\" for '\'.
 inline std::string UnescapeText(const std::string& escaped) {
   std::string text;
   for (std::size_t i = 0; i < escaped.size(); ++i) {
@@ -190,4 +197,4 @@ inline bool SetupHas(const std::string& setup, const std::string& word) {
   return false;
 }
 
-}  // namespace arithmetic_test
+}  // namespace core_test
