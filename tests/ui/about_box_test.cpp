@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <climits>
@@ -276,26 +275,16 @@ TEST_F(AboutBoxTest, WhileShownTheMainWindowTakesNoInput) {
 TEST_F(AboutBoxTest, TheRealModalLoopEndsWhenTheBoxIsClosed) {
   TModalHandler recorder = SetModalHandler(nullptr);
   std::optional<ShownPlace> seen;
-  QTimer closer;
-  closer.setSingleShot(true);
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    seen = ShownPlace{AboutForm->Left(), AboutForm->Top(), AboutForm->Visible(),
-                      QApplication::activeModalWidget() == AboutForm->Window()};
-    AboutForm->Window()->close();
-  });
-  closer.start(0);
-  // Should the loop not end, this ends it, and the check below tells.
-  bool stalled = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    stalled = true;
-    AboutForm->Hide();
-  });
-  guard.start(30000);
-  ui.ChooseMenu("N4");
+  const bool ended = RunLoopWithStallGuard(
+      [this] { ui.ChooseMenu("N4"); },
+      [&] {
+        seen = ShownPlace{AboutForm->Left(), AboutForm->Top(), AboutForm->Visible(),
+                          QApplication::activeModalWidget() == AboutForm->Window()};
+        AboutForm->Window()->close();
+      },
+      [] { AboutForm->Hide(); });
   SetModalHandler(std::move(recorder));
-  EXPECT_FALSE(stalled);
+  EXPECT_TRUE(ended);
   ASSERT_TRUE(seen.has_value());
   ExpectCentredOverTheMainWindow(*seen);
   EXPECT_FALSE(AboutForm->Visible());

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QTest>
 #include <climits>
 #include <set>
@@ -487,12 +486,10 @@ TEST_F(ExtraFunctionsPanelTest, ALeftPressOnTheFreeSurfaceOrALabelDragsThePanelA
     QWidget* widget = *p.control ? dop.Widget(p.control) : DopForm->Widget();
     const QPoint at = *p.control ? widget->rect().center() : QPoint(40, 5);
     const QPoint start = DopForm->Window()->pos();
-    QTest::mousePress(widget, p.button, Qt::NoModifier, at);
+    MouseDrag drag(widget, at, p.button);
     EXPECT_EQ(WindowMoveInProgress(), p.drags);
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at + QPoint(25, 15))), Qt::NoButton,
-                     p.button, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-    QTest::mouseRelease(widget, p.button, Qt::NoModifier, at);
+    drag.MoveBy(QPoint(25, 15));
+    drag.Release();
     EXPECT_FALSE(WindowMoveInProgress());
     EXPECT_EQ(DopForm->Window()->pos(), p.drags ? start + QPoint(25, 15) : start);
   }

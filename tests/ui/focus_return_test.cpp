@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -87,12 +86,13 @@ TEST_F(FocusReturnTest, AfterAPanelFunctionsMessageTheInputTakesTheNextNumber) {
 TEST_F(FocusReturnTest, AfterTheAboutBoxTypingGoesOnInTheInputThatHadTheFocus) {
   ui.TypeInto("Edit2", "12");
   bool closed = false;
-  QTimer::singleShot(0, [&] {
-    Settle();
-    closed = AboutForm->Visible();
-    AboutForm->Close();
-  });
-  ui.ChooseMenu("N4");  // runs the modal loop until the box closes
+  ASSERT_TRUE(RunLoopWithStallGuard([this] { ui.ChooseMenu("N4"); },  // the modal loop, until the box closes
+                                    [&] {
+                                      Settle();
+                                      closed = AboutForm->Visible();
+                                      AboutForm->Close();
+                                    },
+                                    [] { AboutForm->Hide(); }));
   ASSERT_TRUE(closed);
   EXPECT_FALSE(AboutForm->Visible());
   ExpectTypingGoesOnIn("Edit2");
@@ -111,11 +111,7 @@ TEST_F(FocusReturnTest, AfterTheMemoryPanelHidesTypingGoesOnInTheInputThatHadThe
   QWidget* surface = MemoryForm->Widget();
   const QPoint free(3, 3);
   ASSERT_EQ(surface->childAt(free), nullptr) << "the point is on the background";
-  QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, free);
-  QMouseEvent second(QEvent::MouseButtonDblClick, free, surface->mapToGlobal(free), Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier);
-  QApplication::sendEvent(surface, &second);
-  QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, free);
+  DoubleClickAt(surface, free);
   ASSERT_FALSE(MemoryForm->Visible());
   ExpectTypingGoesOnIn("Edit1");
   ui.Type("3");

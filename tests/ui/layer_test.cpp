@@ -373,13 +373,11 @@ TEST_F(LayerTest, ADragOfTheSurfaceMovesTheWindowUntilTheButtonIsReleased) {
   form().dragAnywhere = true;
   QWidget* client = form().Widget();
   const QPoint start = form().Window()->pos();
-  QTest::mousePress(client, Qt::LeftButton, Qt::NoModifier, QPoint(50, 150));
+  MouseDrag drag(client, QPoint(50, 150));
   EXPECT_TRUE(WindowMoveInProgress());
-  QMouseEvent move(QEvent::MouseMove, QPointF(50, 150), client->mapToGlobal(QPointF(80, 170)), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(client, &move);
+  drag.MoveBy(QPoint(30, 20));
   EXPECT_EQ(form().Window()->pos(), start + QPoint(30, 20));
-  QTest::mouseRelease(client, Qt::LeftButton, Qt::NoModifier, QPoint(50, 150));
+  drag.Release();
   EXPECT_FALSE(WindowMoveInProgress());
   const QPoint end = form().Window()->pos();
   QMouseEvent later(QEvent::MouseMove, QPointF(10, 10), client->mapToGlobal(QPointF(10, 10)), Qt::NoButton,

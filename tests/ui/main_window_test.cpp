@@ -167,8 +167,7 @@ TEST_F(MainWindowTest, StateTable) {
   };
   for (const StateRow& row : rows) {
     SCOPED_TRACE(row.event);
-    TearDown();
-    SetUp();
+    Restart();
     row.before(ui);
     row.act(ui);
     EXPECT_EQ(ui.FocusedName(), row.focus);

@@ -4,7 +4,6 @@
 // overflow of the placement.
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTest>
 #include <climits>
 
@@ -40,11 +39,9 @@ class MemoryPanelTest : public ProgramTest {
   void DragOnPanel(const std::string& control, Qt::MouseButton button, QPoint by) {
     QWidget* widget = control.empty() ? MemoryForm->Widget() : mem.Widget(control);
     const QPoint at = control.empty() ? QPoint(10, 5) : widget->rect().center();
-    QTest::mousePress(widget, button, Qt::NoModifier, at);
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at + by)), Qt::NoButton, button,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-    QTest::mouseRelease(widget, button, Qt::NoModifier, at);
+    MouseDrag drag(widget, at, button);
+    drag.MoveBy(by);
+    drag.Release();
   }
 
   std::vector<ShownMessage> ErrorReports() const {
@@ -251,12 +248,10 @@ TEST_F(MemoryPanelTest, TheLeftOrMiddleButtonDragsByTheBackgroundOrACaptionAndTh
     QWidget* widget = *p.control ? mem.Widget(p.control) : MemoryForm->Widget();
     const QPoint at = *p.control ? widget->rect().center() : QPoint(10, 5);
     const QPoint start = MemoryForm->Window()->pos();
-    QTest::mousePress(widget, p.button, Qt::NoModifier, at);
+    MouseDrag drag(widget, at, p.button);
     EXPECT_EQ(WindowMoveInProgress(), p.drags);
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at + QPoint(30, 20))), Qt::NoButton,
-                     p.button, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-    QTest::mouseRelease(widget, p.button, Qt::NoModifier, at);
+    drag.MoveBy(QPoint(30, 20));
+    drag.Release();
     EXPECT_FALSE(WindowMoveInProgress());
     EXPECT_EQ(MemoryForm->Window()->pos(), p.drags ? start + QPoint(30, 20) : start);
   }
@@ -267,11 +262,7 @@ TEST_F(MemoryPanelTest, ADoubleClickOnTheBackgroundHidesThePanelAndAStoreShowsIt
   StoreAll("1", "2", "3");
   mem.DoubleClick("Label2");  // a caption does not hide
   EXPECT_TRUE(MemoryForm->Visible());
-  QTest::mouseClick(MemoryForm->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
-  QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(10, 5), MemoryForm->Widget()->mapToGlobal(QPointF(10, 5)),
-                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(MemoryForm->Widget(), &second);
-  QTest::mouseRelease(MemoryForm->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+  DoubleClickAt(MemoryForm->Widget(), QPoint(10, 5));
   EXPECT_FALSE(MemoryForm->Visible());
   EXPECT_FALSE(WindowMoveInProgress());
   zelmarin->Edit2.SetText("22");

@@ -1,7 +1,6 @@
 // Closing the main window ends the message loop, and with it the program, also while
 // both side panels are shown: by the window's own close command and by "Выход".
 
-#include <QTimer>
 #include <QWidget>
 
 #include "Unit3/memory_form.h"
@@ -24,24 +23,14 @@ TEST_F(ProgramEndTest, ClosingTheMainWindowEndsTheLoopWithThePanelsShown) {
     DopForm->Show();
     MemoryForm->Show();
     bool panelsShownAtClose = false;
-    QTimer closer;
-    closer.setSingleShot(true);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-      panelsShownAtClose = DopForm->Visible() && MemoryForm->Visible();
-      row.close();
-    });
-    closer.start(0);
-    // Should the loop not end, this ends it, and the check below tells.
-    bool stalled = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-      stalled = true;
-      Application.Terminate();
-    });
-    guard.start(30000);
-    Application.Run();  // shows the main window again, then runs until it closes
-    EXPECT_FALSE(stalled) << row.how;
+    const bool ended = RunLoopWithStallGuard(
+        [] { Application.Run(); },  // shows the main window again, then runs until it closes
+        [&] {
+          panelsShownAtClose = DopForm->Visible() && MemoryForm->Visible();
+          row.close();
+        },
+        [] { Application.Terminate(); });
+    EXPECT_TRUE(ended) << row.how;
     EXPECT_TRUE(panelsShownAtClose) << row.how;
     EXPECT_FALSE(zelmarin->Visible()) << row.how;
   }

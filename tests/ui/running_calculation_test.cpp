@@ -17,11 +17,6 @@ using namespace calculation_steps;
 
 class RunningCalculationTest : public ProgramTest {
  protected:
-  void Restart() {
-    TearDown();
-    SetUp();
-    dialogs.messages.clear();
-  }
 };
 
 // ---- Key scripts ----

@@ -99,13 +99,11 @@ TEST_F(StartupTest, FormCreateSetsTheStartState) {
 
 TEST_F(StartupTest, ExitEndsTheMessageLoopEvenWhileAPanelIsShown) {
   DopForm->Show();
-  QTimer::singleShot(0, [this] { ui.ChooseMenu("N5"); });
-  // A guard against a loop that would never end; the exit code tells it apart.
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(3); });
-  guard.start(10000);
-  EXPECT_EQ(Application.Run(), 0);
+  int exitCode = -1;
+  // A loop that would never end is ended with another exit code.
+  EXPECT_TRUE(RunLoopWithStallGuard([&] { exitCode = Application.Run(); }, [this] { ui.ChooseMenu("N5"); },
+                                    [] { QCoreApplication::exit(3); }));
+  EXPECT_EQ(exitCode, 0);
   EXPECT_FALSE(zelmarin->Visible());
 }
 

@@ -17,12 +17,6 @@ using namespace calculation_steps;
 
 class TwoOperandTest : public ProgramTest {
  protected:
-  // A fresh window for the next row of a table.
-  void Restart() {
-    TearDown();
-    SetUp();
-    dialogs.messages.clear();
-  }
   // The three texts of a calculation, as a paste or a panel leaves them.
   void Enter(const char* first, const char* second, const char* operation) {
     Write(ui, "Edit1", first);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/cp1251.h"
@@ -119,14 +120,8 @@ void FormDriver::Click(const std::string& name, int x, int y) const {
 }
 
 void FormDriver::DoubleClick(const std::string& name) const {
-  // The whole sequence a double click gives: press, release, double-click press, release.
   QWidget* widget = Widget(name);
-  const QPoint centre = widget->rect().center();
-  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
-  QMouseEvent second(QEvent::MouseButtonDblClick, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier);
-  QApplication::sendEvent(widget, &second);
-  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
+  DoubleClickAt(widget, widget->rect().center());
 }
 
 void FormDriver::MoveMouseOver(const std::string& name) const {
@@ -181,6 +176,52 @@ std::string FormDriver::FocusedName() const {
   return {};
 }
 
+void DoubleClickAt(QWidget* widget, QPoint at) {
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+  QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(widget, &second);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+MouseDrag::MouseDrag(QWidget* widget, QPoint at, Qt::MouseButton button)
+    : widget_(widget), at_(at), button_(button) {
+  QTest::mousePress(widget_, button_, Qt::NoModifier, at_);
+}
+
+MouseDrag::~MouseDrag() {
+  if (held_) Release();
+}
+
+void MouseDrag::MoveBy(QPoint by) const {
+  QMouseEvent move(QEvent::MouseMove, QPointF(at_), widget_->mapToGlobal(QPointF(at_ + by)), Qt::NoButton, button_,
+                   Qt::NoModifier);
+  QApplication::sendEvent(widget_, &move);
+}
+
+void MouseDrag::Release() {
+  held_ = false;
+  QTest::mouseRelease(widget_, button_, Qt::NoModifier, at_);
+}
+
+bool RunLoopWithStallGuard(const std::function<void()>& loop, const std::function<void()>& firstTurn,
+                           const std::function<void()>& stop) {
+  QTimer first;
+  first.setSingleShot(true);
+  QObject::connect(&first, &QTimer::timeout, firstTurn);
+  first.start(0);
+  bool stalled = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    stalled = true;
+    stop();
+  });
+  guard.start(30000);
+  loop();
+  return !stalled;
+}
+
 namespace {
 TExceptClass TestExceptClass;
 }
@@ -198,4 +239,10 @@ void ProgramTest::SetUp() {
 void ProgramTest::TearDown() {
   Application.DestroyForms();
   SetFailureHook(nullptr);
+}
+
+void ProgramTest::Restart() {
+  TearDown();
+  SetUp();
+  dialogs.messages.clear();
 }

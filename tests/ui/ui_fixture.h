@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <qnamespace.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,12 +93,54 @@ class FormDriver {
   std::function<TForm*()> form_;
 };
 
+// ---- Mouse steps on any widget (points in the widget's own coordinates) ----
+
+// The whole sequence of a double click at `at`: press, release, double-click press,
+// release.
+void DoubleClickAt(QWidget* widget, QPoint at);
+
+// A drag with `button` held: the press at `at` when made, MoveBy for each move of the
+// mouse, Release at the end (or when it goes). A move keeps the event's point at `at`
+// and puts the pointer at `at` + `by` on the screen, as a window that follows the mouse
+// sees it.
+//   MouseDrag drag(widget, QPoint(10, 5));
+//   EXPECT_TRUE(WindowMoveInProgress());
+//   drag.MoveBy(QPoint(30, 20));
+//   drag.Release();
+class MouseDrag {
+ public:
+  MouseDrag(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+  ~MouseDrag();
+  MouseDrag(const MouseDrag&) = delete;
+  MouseDrag& operator=(const MouseDrag&) = delete;
+  void MoveBy(QPoint by) const;
+  void Release();
+
+ private:
+  QWidget* widget_;
+  QPoint at_;
+  Qt::MouseButton button_;
+  bool held_ = true;
+};
+
+// ---- Loops ----
+
+// Runs `loop` (a modal loop or the message loop: a call that returns when the loop
+// ends); `firstTurn` runs on the loop's first turn, to close what the loop waits for.
+// Should the loop not end within 30 seconds, `stop` ends it, and the answer is false;
+// true when the loop ended by itself.
+bool RunLoopWithStallGuard(const std::function<void()>& loop, const std::function<void()>& firstTurn,
+                           const std::function<void()>& stop);
+
 // The program's four forms, created as start-up creates them, with the main window
 // shown and active. Each test starts afresh and leaves no form behind.
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // A fresh program for the next row of a table: the forms made anew (through the
+  // test's own SetUp and TearDown), the recorded messages dropped.
+  void Restart();
 
   DialogRecorder dialogs;
   FormDriver ui;  // the main window
