@@ -1,8 +1,9 @@
 #pragma once
 // Helpers of the core's tests: a recording message sink, failures as (kind, message),
 // the bit patterns of extended values, flags left pending by earlier code, and reading
-// the tables in tests/core/data/ (ZELMARIN_TEST_DATA names that folder). The main() of
-// the tests that run under a decimal-comma locale is comma_locale_main.cpp.
+// the tables in tests/core/data/ (ZELMARIN_TEST_DATA names that folder), and the boxes
+// and failures the core is documented to show. The main() of the tests that run under
+// a decimal-comma locale is comma_locale_main.cpp.
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,32 @@ inline std::string Describe(const Exception& e) {
   return e.ClassName() + ": " + Cp1251ToUtf8(e.Message());
 }
 
+// ---- The documented boxes and failures ----
+
+// The boxes of the entry checks.
+inline const Box kUnfitBox{"Ну и что мне всунули ???", "Ошибка ввода", 0x10};
+inline const Box kCountBox{"Число хочу! А это что?", "Ошибка ввода", 0x10};
+inline const Box kMinusBox{"Исправьте, пожалуйста, положение знака \"минус\"", "Ошибка ввода", 0x10};
+inline const Box kNoDataBox{"Не хватает данных!", "Ошибка ввода", 0x10};
+// The boxes of the operations and text functions.
+inline const Box kNoComplexBox{"Только без комплексов!!!", "Ошибка значения", 0x10};
+inline const Box kDivideByZeroBox{"Делить на 0 нельзя !!!", "ОШИБКА!!!", 0x1030};
+inline const Box kNotNaturalBox{"n - только положительное целое число", "ОШИБКА В ЗАДАНИИ", 0x1030};
+inline const Box kNegativeLogBox{"Логарифм отрицательного числа", "ОШИБКА В ЗАДАНИИ", 0x1030};
+inline const Box kUndefinedBox{"Результат - неопределённое значение", "Недопустимый аргумент функции", 0x1030};
+
+// Escaping failures as "!" and Describe() write them.
+inline const std::string kTooBig = "!ERangeError: Результат = до фига";
+inline const std::string kCrazy = "!ERangeError: Сумасшедшая цифра получается !";
+inline const std::string kRangeCheck = "!ERangeError: Range check error";
+inline const std::string kInfinite = "!EPowerException: Результат - бесконечное значение";
+inline const std::string kCannot = "!EPowerException: Не могу подсчитать в уме";
+inline const std::string kFarTooMuch = "!EPowerException: Результат - ну, очень много";
+inline const std::string kSinkFailed = std::string("!EPowerException: ") + kSinkFailureMessage;
+inline const std::string kInvalidOpFailure = "!EInvalidOp: Invalid floating point operation";
+inline const std::string kZeroDivideFailure = "!EZeroDivide: Floating point division by zero";
+inline const std::string kOverflowFailure = "!EOverflow: Floating point overflow";
+
 // ---- Extended values ----
 
 // The 80-bit pattern as 20 upper-case hex digits: sign and exponent field, significand.
@@ -126,7 +153,8 @@ inline void RaiseEveryFlag() {
   asm volatile("ldmxcsr %0" : : "m"(mxcsr));
 }
 
-// ---- Tables in tests/core/data/ ----
+// ---- Tables in tests/core/data/ (for the tests built with ZELMARIN_TEST_DATA) ----
+#ifdef ZELMARIN_TEST_DATA
 
 struct TsvRow {
   int line;
@@ -151,6 +179,7 @@ inline std::vector<TsvRow> ReadTsv(const std::string& name) {
   EXPECT_FALSE(rows.empty()) << name;
   return rows;
 }
+#endif
 
 // A text of the tables: bytes as themselves, "\xHH" for any byte, "\\" for '\'.
 inline std::string UnescapeText(const std::string& escaped) {

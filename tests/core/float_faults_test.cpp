@@ -26,10 +26,6 @@ namespace {
 using namespace core_test;
 using namespace float_faults;
 
-const std::string kInvalidOpFailure = "!EInvalidOp: Invalid floating point operation";
-const std::string kZeroDivideFailure = "!EZeroDivide: Floating point division by zero";
-const std::string kOverflowFailure = "!EOverflow: Floating point overflow";
-
 constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 constexpr long double kTinyDenormal = LDBL_MIN / 1024;  // 2^-16392
 

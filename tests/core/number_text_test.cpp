@@ -28,11 +28,6 @@ using namespace core_test;
 
 // ---- Helpers ----
 
-const Box kUnfitBox{"Ну и что мне всунули ???", "Ошибка ввода", 0x10};
-const Box kCountBox{"Число хочу! А это что?", "Ошибка ввода", 0x10};
-const Box kMinusBox{"Исправьте, пожалуйста, положение знака \"минус\"", "Ошибка ввода", 0x10};
-const Box kNoDataBox{"Не хватает данных!", "Ошибка ввода", 0x10};
-
 // What a call ended with: a result, or "!Kind: message" for an escaping failure.
 template <typename F>
 std::string Outcome(F&& call) {
@@ -48,8 +43,6 @@ std::string ParseOutcome(const std::string& text) {
 }
 
 std::string Repeated(char c, std::size_t count) { return std::string(count, c); }
-
-const std::string kRangeCheck = "!ERangeError: Range check error";
 
 // ---- FormatNumber ----
 

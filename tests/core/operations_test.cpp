@@ -25,14 +25,6 @@ namespace {
 
 using namespace core_test;
 
-const Box kDivideByZeroBox{"Делить на 0 нельзя !!!", "ОШИБКА!!!", 0x1030};
-const std::string kTooBig = "!ERangeError: Результат = до фига";
-const std::string kInfinite = "!EPowerException: Результат - бесконечное значение";
-const std::string kCannot = "!EPowerException: Не могу подсчитать в уме";
-const std::string kFarTooMuch = "!EPowerException: Результат - ну, очень много";
-const std::string kSinkFailed = std::string("!EPowerException: ") + kSinkFailureMessage;
-const std::string kOverflow = "!EOverflow: Floating point overflow";
-
 // An outcome written as the tables write it: "=<bits or text>" or "!Kind: message".
 std::string Value(long double value) { return "=" + BitsOf(value); }
 
@@ -284,10 +276,10 @@ TEST(RoundToDoubleTest, Cases) {
       {"43FEFFFFFFFFFFFFF800", false, "=7FEFFFFFFFFFFFFF"},
       {"43FEFFFFFFFFFFFFFBFF", false, "=7FEFFFFFFFFFFFFF"},
       {"C3FEFFFFFFFFFFFFFBFF", false, "=FFEFFFFFFFFFFFFF"},
-      {"43FEFFFFFFFFFFFFFC00", false, kOverflow},
-      {"C3FEFFFFFFFFFFFFFC00", false, kOverflow},
-      {"43FF8000000000000000", false, kOverflow},  // 2^1024
-      {"7FFEFFFFFFFFFFFFFFFF", false, kOverflow},  // the largest extended value
+      {"43FEFFFFFFFFFFFFFC00", false, kOverflowFailure},
+      {"C3FEFFFFFFFFFFFFFC00", false, kOverflowFailure},
+      {"43FF8000000000000000", false, kOverflowFailure},  // 2^1024
+      {"7FFEFFFFFFFFFFFFFFFF", false, kOverflowFailure},  // the largest extended value
       // Below the normal range: denormal doubles and 0, silently.
       {"3BCD8000000000000000", false, "=0000000000000001"},  // 2^-1074
       {"3BCC8000000000000000", false, "=0000000000000000"},  // 2^-1075: tie to even, 0
@@ -296,7 +288,7 @@ TEST(RoundToDoubleTest, Cases) {
       // Flags left pending by earlier code change nothing.
       {"3FFFC000000000000000", true, "=3FF8000000000000"},
       {"43FEFFFFFFFFFFFFFBFF", true, "=7FEFFFFFFFFFFFFF"},
-      {"43FEFFFFFFFFFFFFFC00", true, kOverflow},
+      {"43FEFFFFFFFFFFFFFC00", true, kOverflowFailure},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.extendedBits << " dirty " << c.dirty);

@@ -27,21 +27,6 @@ namespace {
 
 using namespace core_test;
 
-const Box kNoDataBox{"Не хватает данных!", "Ошибка ввода", 0x10};
-const Box kNoComplexBox{"Только без комплексов!!!", "Ошибка значения", 0x10};
-const Box kDivideByZeroBox{"Делить на 0 нельзя !!!", "ОШИБКА!!!", 0x1030};
-const Box kNotNaturalBox{"n - только положительное целое число", "ОШИБКА В ЗАДАНИИ", 0x1030};
-const Box kNegativeLogBox{"Логарифм отрицательного числа", "ОШИБКА В ЗАДАНИИ", 0x1030};
-const Box kUndefinedBox{"Результат - неопределённое значение", "Недопустимый аргумент функции",
-                        0x1030};
-
-const std::string kTooBig = "!ERangeError: Результат = до фига";
-const std::string kCrazy = "!ERangeError: Сумасшедшая цифра получается !";
-const std::string kRangeCheck = "!ERangeError: Range check error";
-const std::string kInvalidOp = "!EInvalidOp: Invalid floating point operation";
-const std::string kZeroDivide = "!EZeroDivide: Floating point division by zero";
-const std::string kSinkFailed = std::string("!EPowerException: ") + kSinkFailureMessage;
-
 using TextFunction = std::function<std::string(const std::string&)>;
 
 const std::map<std::string, TextFunction>& TextFunctions() {
@@ -179,7 +164,7 @@ TEST_F(UnaryFunctionsTest, Cases) {
       {"RootText", "-0,5", kRadians, "=", {kNoComplexBox}},
       {"RootText", "-", kRadians, "=", {kNoDataBox}},
       {"RootText", "\x20-0", kRadians, "=0", {}},  // sqrt(-0) is -0, written "0"
-      {"RootText", "\x20-4", kRadians, kInvalidOp, {}},
+      {"RootText", "\x20-4", kRadians, kInvalidOpFailure, {}},
       {"RootText", "1E4932", kRadians, "=1E2466", {}},
       {"RootText", "4x", kRadians, "!EConvertError: '4x' is not a valid floating point value", {}},
       {"RootText", "-4", {false, true}, kSinkFailed, {kNoComplexBox}},
@@ -206,18 +191,18 @@ TEST_F(UnaryFunctionsTest, Cases) {
       {"FactorialText", "2147483647", kRadians, kCrazy, {}},
       {"FactorialText", "4294967296", kRadians, kRangeCheck, {}},
       {"FactorialText", "9223372036854775807", kRadians, kRangeCheck, {}},  // 2^63 - 1, exact
-      {"FactorialText", "9223372036854775808", kRadians, kInvalidOp, {}},   // 2^63
-      {"FactorialText", "1E4000", kRadians, kInvalidOp, {}},
+      {"FactorialText", "9223372036854775808", kRadians, kInvalidOpFailure, {}},   // 2^63
+      {"FactorialText", "1E4000", kRadians, kInvalidOpFailure, {}},
       {"FactorialText", "5x", kRadians, "!EConvertError: '5x' is not a valid floating point value", {}},
       {"FactorialText", "-3", {false, true}, kSinkFailed, {kNotNaturalBox}},
       // LnText and LgText: -0 is no negative value and reaches the logarithm.
-      {"LnText", "-0", kRadians, kZeroDivide, {}},
+      {"LnText", "-0", kRadians, kZeroDivideFailure, {}},
       {"LnText", "-1E-4940", kRadians, "=-1E-4940", {kNegativeLogBox}},
       {"LnText", "2,71828182845904523536", kRadians, "=1", {}},
       {"LgText", "1000", kRadians, "=3", {}},
       {"LgText", "1E4932", kRadians, "=4932", {}},
       {"LgText", "1E-4930", kRadians, "=-4930", {}},
-      {"LgText", "0", kRadians, kZeroDivide, {}},
+      {"LgText", "0", kRadians, kZeroDivideFailure, {}},
       {"LgText", "-5", kRadians, "=-5", {kNegativeLogBox}},
       {"LgText", "-5", {false, true}, kSinkFailed, {kNegativeLogBox}},
       // Angles in degrees.

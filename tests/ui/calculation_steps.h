@@ -8,6 +8,7 @@
 
 #include "core/cp1251.h"
 #include "core/failures.h"
+#include "tests/core/core_test_support.h"
 #include "tests/ui/ui_fixture.h"
 #include "window_layer/combo_box.h"
 #include "window_layer/edit.h"
@@ -16,12 +17,12 @@
 namespace calculation_steps {
 
 // Boxes of the entry checks, of Calk and of the refused division (UTF-8).
-inline const std::string kMinusBox = "Исправьте, пожалуйста, положение знака \"минус\"";
-inline const std::string kNoDigitsBox = "Не хватает данных!";
-inline const std::string kUnfitCharacterBox = "Ну и что мне всунули ???";
-inline const std::string kCountBox = "Число хочу! А это что?";
+inline const std::string kMinusBox = core_test::kMinusBox.text;
+inline const std::string kNoDigitsBox = core_test::kNoDataBox.text;
+inline const std::string kUnfitCharacterBox = core_test::kUnfitBox.text;
+inline const std::string kCountBox = core_test::kCountBox.text;
 inline const std::string kWhatToDoBox = "Что делать-то???";
-inline const std::string kDivisionByZeroBox = "Делить на 0 нельзя !!!";
+inline const std::string kDivisionByZeroBox = core_test::kDivideByZeroBox.text;
 
 // The texts of the boxes shown, in order.
 inline std::vector<std::string> TextsOf(const std::vector<ShownMessage>& shown) {

@@ -40,12 +40,15 @@ class FocusReturnTest : public ProgramTest {
   // do between two steps of a user.
   static void Settle() { QApplication::processEvents(); }
 
-  // The main window takes the keys again, with the focus on `control`.
-  void ExpectTypingGoesOnIn(const std::string& control) {
+  // The main window takes the keys again, with the focus on `control`: `keys` typed
+  // now leave `text` in it.
+  void ExpectTypingGoesOnIn(const std::string& control, const std::string& keys, const std::string& text) {
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), zelmarin->Window());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(ui.FocusedName(), control);
+    ui.Type(keys);
+    EXPECT_EQ(ui.Text(control), text);
   }
 
   std::vector<std::string> boxes;
@@ -59,9 +62,7 @@ TEST_F(FocusReturnTest, AfterTheMessageOfAMissingOperationTheOperatorIsTypedInto
   CloseNextMessageBox();
   ui.Press(Qt::Key_Return);  // press and release go to Edit2, which opens the box
   ASSERT_EQ(boxes, std::vector<std::string>{"Что делать-то???"});
-  ExpectTypingGoesOnIn("ComboBox1");
-  ui.Type("*");  // the operator lands in the box, the focus goes on to Edit2
-  EXPECT_EQ(ui.Text("ComboBox1"), "*");
+  ExpectTypingGoesOnIn("ComboBox1", "*", "*");  // the operator lands in the box, the focus goes on to Edit2
   EXPECT_EQ(ui.FocusedName(), "Edit2");
   ui.Type("\r");
   EXPECT_EQ(ui.Text("EditResult"), "14");
@@ -78,9 +79,7 @@ TEST_F(FocusReturnTest, AfterAPanelFunctionsMessageTheInputTakesTheNextNumber) {
   CloseNextMessageBox();
   dop.Click("KorButton");
   ASSERT_EQ(boxes, std::vector<std::string>{"Только без комплексов!!!"});
-  ExpectTypingGoesOnIn("Edit1");
-  ui.Type("9");
-  EXPECT_EQ(ui.Text("Edit1"), "9");
+  ExpectTypingGoesOnIn("Edit1", "9", "9");
 }
 
 TEST_F(FocusReturnTest, AfterTheAboutBoxTypingGoesOnInTheInputThatHadTheFocus) {
@@ -95,9 +94,7 @@ TEST_F(FocusReturnTest, AfterTheAboutBoxTypingGoesOnInTheInputThatHadTheFocus) {
                                     [] { AboutForm->Hide(); }));
   ASSERT_TRUE(closed);
   EXPECT_FALSE(AboutForm->Visible());
-  ExpectTypingGoesOnIn("Edit2");
-  ui.Type("3");
-  EXPECT_EQ(ui.Text("Edit2"), "123");
+  ExpectTypingGoesOnIn("Edit2", "3", "123");
 }
 
 TEST_F(FocusReturnTest, AfterTheMemoryPanelHidesTypingGoesOnInTheInputThatHadTheFocus) {
@@ -113,9 +110,7 @@ TEST_F(FocusReturnTest, AfterTheMemoryPanelHidesTypingGoesOnInTheInputThatHadThe
   ASSERT_EQ(surface->childAt(free), nullptr) << "the point is on the background";
   DoubleClickAt(surface, free);
   ASSERT_FALSE(MemoryForm->Visible());
-  ExpectTypingGoesOnIn("Edit1");
-  ui.Type("3");
-  EXPECT_EQ(ui.Text("Edit1"), "123");
+  ExpectTypingGoesOnIn("Edit1", "3", "123");
 }
 
 TEST_F(FocusReturnTest, AfterTheFunctionsPanelIsHiddenByTheMenuTypingGoesOnInTheInput) {
@@ -125,9 +120,7 @@ TEST_F(FocusReturnTest, AfterTheFunctionsPanelIsHiddenByTheMenuTypingGoesOnInThe
   ASSERT_TRUE(DopForm->Visible());
   ui.ChooseMenu("N1");
   ASSERT_FALSE(DopForm->Visible());
-  ExpectTypingGoesOnIn("Edit1");
-  ui.Type("6");
-  EXPECT_EQ(ui.Text("Edit1"), "56");
+  ExpectTypingGoesOnIn("Edit1", "6", "56");
 }
 
 }  // namespace
