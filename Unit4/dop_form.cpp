@@ -28,7 +28,8 @@ TEdit* TargetField() {
 
 TEdit* TargetInput() { return CalcState.ActiveInput == 1 || CalcState.ActiveInput == 2 ? TargetField() : nullptr; }
 
-// Steps 2 to 5 of a function button on `target`. A failure of the function ends the
+// A function button's work on `target`: the function's text of the field is written
+// back into it; an input then takes the focus and the caret after its last character. A failure of the function ends the
 // click before anything is written, so the field keeps its text and the focus and
 // caret stay where they were. A box the function shows itself is followed by the
 // write-back as usual. Writing the text the field holds changes nothing; another text

@@ -8,7 +8,7 @@ void CreateProgramForms();
 
 class TExceptClass;
 
-// Steps 2 to 5 of the start-up: `handler` (when given) becomes the application's failure
+// The start-up before the windows are made: `handler` (when given) becomes the application's failure
 // hook before anything else runs, the window system starts, and the application gets its
 // title "zelmarin" and its help file "DEDAVI.HLP". Exits, after one line, without a display.
 void InitializeProgram(int& argc, char** argv, TExceptClass* handler);

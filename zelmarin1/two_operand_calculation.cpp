@@ -23,7 +23,7 @@ bool IsOperatorCharacter(char c) {
 
 }  // namespace
 
-// Steps 2 to 8 catch nothing: a text that passes both checks but is no number ('--5'),
+// The steps from the first parse to the write of the result catch nothing: a text that passes both checks but is no number ('--5'),
 // an overflow, a power that cannot be formed, or an operand of "^" beyond the double
 // range ends the method where it arises, so the closing steps (the aqua result field
 // and the cleared operand store) do not run and the values parsed so far stay stored.
@@ -35,7 +35,7 @@ void Tzelmarin::Calk(std::string FirstText, std::string SecondText, std::string 
     CalcState.ActiveInput = 1;
     return;
   }
-  // 2.
+  // 2. The first value is parsed.
   CalcState.Operand1 = ParseNumber(FirstText);
   // 3. The second value.
   if (IsUnfitOperand(SecondText)) {
@@ -43,7 +43,7 @@ void Tzelmarin::Calk(std::string FirstText, std::string SecondText, std::string 
     PaintInputs(clBtnShadow, clWhite);
     CalcState.ActiveInput = 2;
   } else {
-    // 4.
+    // 4. The second value is parsed.
     CalcState.Operand2 = ParseNumber(SecondText);
     if (OperatorText.empty()) {
       // 5. No operation: ActiveInput stays as it was.
@@ -72,9 +72,9 @@ void Tzelmarin::Calk(std::string FirstText, std::string SecondText, std::string 
       }
     }
   }
-  // 9.
+  // 9. The result field is marked fresh.
   EditResult.SetColor(clAqua);
-  // 10.
+  // 10. The operand store is cleared.
   CalcState.Operand1 = 0;
   CalcState.Operand2 = 0;
   CalcState.CalcResult = 0;
