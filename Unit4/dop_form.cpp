@@ -29,13 +29,14 @@ TEdit* TargetField() {
 TEdit* TargetInput() { return CalcState.ActiveInput == 1 || CalcState.ActiveInput == 2 ? TargetField() : nullptr; }
 
 // A function button's work on `target`: the function's text of the field is written
-// back into it; an input then takes the focus and the caret after its last character. A failure of the function ends the
-// click before anything is written, so the field keeps its text and the focus and
-// caret stay where they were. A box the function shows itself is followed by the
-// write-back as usual. Writing the text the field holds changes nothing; another text
-// raises the field's change event. Only an input takes the focus (which activates the
-// main window) and gets the caret after its last character: the position asked for is
-// one past the end, and the field limits it to the end.
+// back into it; an input then takes the focus and the caret after its last character. A
+// failure of the function ends the click before anything is written, so the field keeps
+// its text and the focus and caret stay where they were. A box the function shows
+// itself is followed by the write-back as usual. Writing the text the field holds
+// changes nothing; another text raises the field's change event. Only an input takes
+// the focus (which activates the main window) and gets the caret after its last
+// character: the position asked for is one past the end, and the field limits it to the
+// end.
 void ApplyTo(TEdit& target, TextFunction function) {
   const std::string text = function(target.Text());
   target.SetText(text);
