@@ -186,6 +186,8 @@ void TControl::RouteMouseMove(TShiftState shift, int x, int y) {
   if (OnMouseMove) Dispatch(this, [&] { OnMouseMove(this, shift, x, y); });
 }
 
+bool TControl::SelectMenuBar() { return form_ != nullptr && form_->SelectMenuBar(); }
+
 bool TControl::StartsWindowMove(int button, int x, int y) {
   if (!answersHitTest_ || button != 0 || form_ == nullptr) return false;
   const QPoint inForm = widget_->mapTo(form_->Widget(), QPoint(x, y));

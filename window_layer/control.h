@@ -92,6 +92,8 @@ class TControl : public TObject, public layer::EventTarget {
   // True when a press at (x, y) of this control starts a move of its window instead
   // (the form's hit test answers HTCAPTION there); the move has then begun.
   bool StartsWindowMove(int button, int x, int y) override;
+  // F10: the keyboard goes to the menu bar of the control's form (TForm::SelectMenuBar).
+  bool SelectMenuBar() override;
   // A click that the window system raises itself (buttons).
   void RouteClick();
   // The form is about to be shown for the first time, or the geometry of one of its

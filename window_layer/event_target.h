@@ -17,6 +17,8 @@ class EventTarget {
   virtual void RouteMouseRelease(int button, TShiftState shift, int x, int y, bool inside) = 0;
   virtual void RouteMouseMove(TShiftState shift, int x, int y) = 0;
   virtual bool StartsWindowMove(int button, int x, int y) = 0;
+  // F10: the keyboard goes to the menu bar of the control's form; false when it has none.
+  virtual bool SelectMenuBar() = 0;
 
  protected:
   ~EventTarget() = default;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QShowEvent>
@@ -307,10 +308,22 @@ void TForm::CreateHandle() {
 
 void TForm::AttachMenu(TMainMenu* menu, QWidget* bar) {
   menu_ = menu;
+  menuBar_ = bar;
   bar->setParent(window_);
   static_cast<QVBoxLayout*>(window_->layout())->insertWidget(0, bar);
   window_->layout()->activate();
   window_->adjustSize();
+}
+
+// The bar's own keyboard mode, as Alt pressed and released alone starts it: the bar is
+// given that press and release.
+bool TForm::SelectMenuBar() {
+  if (menuBar_ == nullptr || !menuBar_->isVisible()) return false;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(menuBar_, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(menuBar_, &release);
+  return true;
 }
 
 void TForm::ApplyTabOrder() {

@@ -72,6 +72,9 @@ class TForm : public TControl {
   void SetIcon(const char* const* xpm);
 
   TMainMenu* Menu() const { return menu_; }
+  // The keyboard goes to the menu bar, its first item selected, as F10 does (menu.h
+  // tells the keys there); false when the form has no menu shown.
+  bool SelectMenuBar() override;
 
   // The window-creation step; the base fills the standard parameters.
   virtual void AdjustWindowStyle(TCreateParams& Params);
@@ -108,6 +111,7 @@ class TForm : public TControl {
   void KeepOverMainWindow();
   QWidget* window_;
   TMainMenu* menu_ = nullptr;
+  QWidget* menuBar_ = nullptr;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   TCreateParams params_;

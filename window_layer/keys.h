@@ -28,4 +28,5 @@ constexpr std::uint16_t VK_SUBTRACT = 109;
 constexpr std::uint16_t VK_DECIMAL = 110;
 constexpr std::uint16_t VK_DIVIDE = 111;
 constexpr std::uint16_t VK_F1 = 112;
+constexpr std::uint16_t VK_F10 = 121;
 // Letters and digits are their upper-case ASCII codes ('A' 65, '0' 48).

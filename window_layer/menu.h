@@ -1,5 +1,10 @@
 #pragma once
 // The main menu of a form: top-level items, each a command or a submenu.
+// From the keyboard: F10, or Alt pressed and released alone, selects the bar's first
+// item (TForm::SelectMenuBar); Left and Right move along the bar, Enter runs an item or
+// opens its submenu (Down opens it too), Escape or F10 leaves the bar and gives the
+// keyboard back to the control that had it. In an opened menu Up and Down move, Enter
+// runs, a letter selects the next item that begins with it, Escape closes it.
 //   TMenuItem& help = menu.Add("N2", "?");
 //   help.Add("Hlp", "Помощь"_cp).OnClick = Handler(this, &Tzelmarin::HlpClick);
 

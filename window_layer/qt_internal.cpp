@@ -101,6 +101,14 @@ std::uint16_t VirtualKeyOf(int qtKey, unsigned qtModifiers) {
   }
 }
 
+bool IsSystemKey(int qtKey, unsigned qtModifiers, const std::u32string& text) {
+  if ((qtModifiers & Qt::AltModifier) == 0 || qtKey == Qt::Key_Alt) return false;
+  // AltGr arrives as the X server's level-three shift, which is no Alt, or as Ctrl+Alt
+  // with the printable character it types.
+  const bool ctrl = (qtModifiers & Qt::ControlModifier) != 0;
+  return !(ctrl && !text.empty() && text.front() >= 0x20 && text.front() != 0x7F);
+}
+
 int KeyCharOf(int qtKey, unsigned qtModifiers, const std::u32string& text) {
   const bool ctrl = (qtModifiers & Qt::ControlModifier) != 0;
   const bool alt = (qtModifiers & Qt::AltModifier) != 0;
@@ -112,7 +120,11 @@ int KeyCharOf(int qtKey, unsigned qtModifiers, const std::u32string& text) {
     case Qt::Key_Tab: case Qt::Key_Backtab: return -1;  // moves the focus, gives no character
     default: break;
   }
-  if (alt) return -1;
+  if (alt) {
+    // Ctrl+Alt with a printable character is AltGr (IsSystemKey): that character.
+    if (!ctrl || text.empty() || text.front() < 0x20 || text.front() == 0x7F) return -1;
+    return static_cast<unsigned char>(UnicodeToCp1251(text.front()));
+  }
   if (ctrl) {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey - Qt::Key_A + 1;
     return -1;

@@ -24,3 +24,6 @@ QFont ToQFont(const TFont& font);
 std::uint16_t VirtualKeyOf(int qtKey, unsigned qtModifiers);
 // The character a key event gives, in Windows-1251: -1 when it gives none.
 int KeyCharOf(int qtKey, unsigned qtModifiers, const std::u32string& text);
+// A key pressed with Alt (not AltGr, which types a character of the layout's third
+// level): the window system's, not a control's.
+bool IsSystemKey(int qtKey, unsigned qtModifiers, const std::u32string& text);

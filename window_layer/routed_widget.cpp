@@ -1,8 +1,10 @@
 #include "window_layer/routed_widget.h"
 
+#include <QComboBox>
 #include <string>
 
 #include "core/cp1251.h"
+#include "window_layer/keys.h"
 #include "window_layer/qt_internal.h"
 
 namespace layer {
@@ -27,12 +29,22 @@ int ButtonOf(Qt::MouseButton button) {
   }
 }
 
-KeyOutcome RouteKeyEvent(EventTarget* owner, QKeyEvent* event) {
+KeyOutcome RouteKeyEvent(EventTarget* owner, QWidget* widget, QKeyEvent* event) {
   const std::uint16_t vk = VirtualKeyOf(event->key(), event->modifiers());
   const TShiftState shift = ShiftOf(Qt::NoButton, event->modifiers());
   const QString text = event->text();
   const std::u32string ucs4(reinterpret_cast<const char32_t*>(text.toUcs4().constData()),
                             static_cast<std::size_t>(text.toUcs4().size()));
+  // F10 takes the keyboard into the form's menu bar; the control never sees the key.
+  if (vk == VK_F10 && shift == 0 && owner->SelectMenuBar()) return {false, false, 0};
+  // A key with Alt is a system key: its key-down runs, and nothing else; it types no
+  // character and the control does not handle it. Only a drop-down box still opens its
+  // list on Alt+Down (and closes it on Alt+Up). AltGr is no Alt (IsSystemKey).
+  if (IsSystemKey(event->key(), event->modifiers(), ucs4)) {
+    owner->RouteKey(vk, shift, -1);
+    const bool boxList = (vk == VK_DOWN || vk == VK_UP) && qobject_cast<QComboBox*>(widget) != nullptr;
+    return {boxList, false, 0};
+  }
   const int typed = KeyCharOf(event->key(), event->modifiers(), ucs4);
   const int handed = owner->RouteKey(vk, shift, typed);
   if (typed < 0) return {true, false, 0};

@@ -23,7 +23,8 @@ struct KeyOutcome {
   bool replaced;   // ... with this character instead of the typed one
   char32_t character;
 };
-KeyOutcome RouteKeyEvent(EventTarget* owner, QKeyEvent* event);
+// `widget` is the owner's widget that the key came to.
+KeyOutcome RouteKeyEvent(EventTarget* owner, QWidget* widget, QKeyEvent* event);
 
 template <class Base>
 class Routed : public Base {
@@ -35,7 +36,7 @@ class Routed : public Base {
   EventTarget* owner_;
 
   void keyPressEvent(QKeyEvent* event) override {
-    const KeyOutcome outcome = RouteKeyEvent(owner_, event);
+    const KeyOutcome outcome = RouteKeyEvent(owner_, this, event);
     if (!outcome.pass) {
       event->accept();
       return;

@@ -140,6 +140,14 @@ TEST_F(LayerTest, KeyDownComesFirstWithTheVirtualKeyThenThePressWithTheCharacter
       {Qt::Key_Backspace, Qt::ControlModifier, "\b", "down 17|down 8|press 127"},
       {Qt::Key_Asterisk, Qt::KeypadModifier, "*", "down 106|press 42"},
       {Qt::Key_Minus, 0, "-", "down 189|press 45"},
+      // A key with Alt is a system key: its key-down runs, nothing is typed. AltGr, where
+      // it arrives as Ctrl+Alt, types its character.
+      {Qt::Key_D, Qt::AltModifier, "d", "down 18|down 68"},
+      {Qt::Key_Return, Qt::AltModifier, "\r", "down 18|down 13"},
+      {Qt::Key_Minus, Qt::AltModifier, "-", "down 18|down 189"},
+      {Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@", "down 17|down 18|down 81|press 64"},
+      // F10 belongs to the menu bar, on a form with one; this form has none.
+      {Qt::Key_F10, 0, "", "down 121"},
       // Cyrillic arrives in the code page; a character it lacks as '?'.
       {0x0416, 0, "Ж", "press 198"},
       {0x2713, 0, "✓", "press 63"},
