@@ -43,8 +43,11 @@ void Layout(TMemoryForm& f) {
     s.edit.SetBounds(1, s.top, 151, 24);
     s.edit.SetFont(field);
     s.edit.SetColor(s.colour);
-    // Texts of any length; the user may select and copy them, not edit them.
+    // Texts of any length; the user may select and copy them, not edit them. A number
+    // of the main window's fields, at most 23 characters (the result field's), shows
+    // whole.
     s.edit.SetReadOnly(true);
+    s.edit.SetShownLength(23);
     s.edit.SetTabOrder(tab++);
   }
 }

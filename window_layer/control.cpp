@@ -44,6 +44,7 @@ void TControl::Attach(QWidget* widget) {
 
 void TControl::UpdateAppearance() {
   if (widget_ == nullptr || (form_ != nullptr && !form_->ControlsPrepared())) return;
+  const bool fontApplied = fontPending_;
   if (fontPending_) widget_->setFont(ToQFont(font_));
   if (textColorPending_) {
     QPalette palette = widget_->palette();
@@ -57,6 +58,7 @@ void TControl::UpdateAppearance() {
   // drop-down box to its edit) hands on the text colour too.
   if (colorPending_) ApplyColor();
   fontPending_ = textColorPending_ = colorPending_ = false;
+  if (fontApplied) FontApplied();
 }
 
 void TControl::ColorChanged() {

@@ -100,6 +100,8 @@ class TControl : public TObject, public layer::EventTarget {
   // controls is read (TForm::PrepareControls): work that only a shown form needs
   // (measuring texts) waits until then.
   virtual void FormShowing() {}
+  // The widget has just been given the control's font (UpdateAppearance).
+  virtual void FontApplied() {}
   // Gives the widget the font and colours set since it last had them, unless its form
   // has not been prepared yet (TForm::PrepareControls does it then, parents first): a
   // text laid out in a font not used before makes the window system load that font, and

@@ -1,8 +1,15 @@
 #include "window_layer/edit.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
 
 #include "window_layer/dispatch.h"
 #include "core/cp1251.h"
@@ -61,12 +68,85 @@ class UserEditLimit : public QValidator {
   int kept_ = 0;
 };
 
+// The width of the longest text of `length` characters that a number drawn in `font`
+// can be: the widest digit throughout, with the one 'E', the one ',' and the two '-' a
+// number may hold in place of digits where they are wider still.
+qreal WidestNumberAdvance(const QFont& font, int length) {
+  const QFontMetricsF metrics(font);
+  qreal digit = 0;
+  for (char d = '0'; d <= '9'; ++d) digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(d)));
+  qreal width = digit * length;
+  int digits = length;
+  for (char other : {'E', ',', '-', '-'}) {
+    const qreal advance = metrics.horizontalAdvance(QLatin1Char(other));
+    if (digits > 0 && advance > digit) {
+      width += advance - digit;
+      --digits;
+    }
+  }
+  return width;
+}
+
+// The width a line edit needs to show a text `advance` pixels wide in `font` without
+// scrolling: the text, the caret after it and what the font's glyphs may overhang on
+// either side.
+int UsedWidth(const QFont& font, qreal advance) {
+  const int text = static_cast<int>(std::ceil(advance)) + 1;
+  const QFontMetrics metrics(font);
+  const int overhangLeft = std::max(0, -metrics.minLeftBearing());
+  const int overhangRight = std::max(0, -metrics.minRightBearing());
+  return text + 2 * overhangLeft + overhangRight;
+}
+
+// The first of these that draws `length` of a number's widest characters within
+// `room` pixels: the designed font; its face's narrow variant at the designed size and
+// smaller; the designed face smaller (the smallest of them when none fits). The fields
+// of a form share their fonts and widths, so each answer is kept.
+QFont FittedFont(const QFont& designed, int length, int room) {
+  static std::map<std::tuple<QString, int, int>, QFont> known;
+  const auto key = std::make_tuple(designed.key(), length, room);
+  if (auto found = known.find(key); found != known.end()) return found->second;
+  const int size = designed.pixelSize() > 0 ? designed.pixelSize() : 11;
+  const auto at = [](QFont font, int pixels) {
+    font.setPixelSize(pixels);
+    return font;
+  };
+  std::vector<QFont> candidates{designed};
+  const std::string narrowFamily = InstalledNarrowFamily(designed.family().toStdString());
+  if (!narrowFamily.empty()) {
+    QFont narrow = designed;
+    narrow.setFamily(QString::fromStdString(narrowFamily));
+    for (int pixels = size; pixels >= 6; --pixels) candidates.push_back(at(narrow, pixels));
+  }
+  for (int pixels = size - 1; pixels >= 6; --pixels) candidates.push_back(at(designed, pixels));
+  QFont chosen = candidates.back();
+  for (const QFont& candidate : candidates) {
+    const qreal advance = WidestNumberAdvance(candidate, length);
+    // The advances alone rule most candidates out, before the overhangs are looked up
+    // (which loads glyphs of the whole face).
+    if (std::ceil(advance) + 1 > room || UsedWidth(candidate, advance) > room) continue;
+    chosen = candidate;
+    break;
+  }
+  known.emplace(key, chosen);
+  return chosen;
+}
+
 class EditWidget : public Routed<QLineEdit> {
  public:
   void ProgramWrite(const QString& text) {
     const bool was = limit_.SuspendUserEdit();
     setText(text);
     limit_.ResumeUserEdit(was, static_cast<int>(text.size()));
+    // Shown from its start: a text that is not all in view keeps the caret at the start.
+    if (UsedWidth(font(), QFontMetricsF(font()).horizontalAdvance(text)) > TextRoom()) setCursorPosition(0);
+  }
+
+  // Draws the text in the font that shows `length` of a number's widest characters
+  // whole (FittedFont).
+  void FitFont(const QFont& designed, int length) {
+    const QFont chosen = length > 0 ? FittedFont(designed, length, TextRoom()) : designed;
+    if (font() != chosen) setFont(chosen);
   }
 
   EditWidget(TEdit* owner) : Routed<QLineEdit>(owner), limit_(owner) {
@@ -99,6 +179,16 @@ class EditWidget : public Routed<QLineEdit> {
   }
 
  private:
+  // The width the field gives its text, as the line edit lays it out: the contents of
+  // its frame less the text margins and the edit's own margin of 2 pixels each side.
+  int TextRoom() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    return contents.width() - 2 * 2;
+  }
+
   UserEditLimit limit_;
 };
 
@@ -119,6 +209,21 @@ std::string TEdit::Text() const { return FromQString(LineEdit(this)->text()); }
 void TEdit::SetText(const std::string& text) {
   if (text == Text()) return;
   static_cast<layer::EditWidget*>(Widget())->ProgramWrite(ToQString(text));
+}
+
+void TEdit::SetMaxLength(int maxLength) {
+  maxLength_ = maxLength;
+  if (fontApplied_) FontApplied();
+}
+
+void TEdit::SetShownLength(int length) {
+  shownLength_ = length;
+  if (fontApplied_) FontApplied();
+}
+
+void TEdit::FontApplied() {
+  fontApplied_ = true;
+  static_cast<layer::EditWidget*>(Widget())->FitFont(ToQFont(Font()), ShownLength());
 }
 
 bool TEdit::ReadOnly() const { return LineEdit(this)->isReadOnly(); }

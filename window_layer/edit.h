@@ -7,6 +7,14 @@
 // characters. A text the program writes with SetText is never cut.
 // OnChange fires on every real change of the text, typed or written by the program,
 // and never on a write of the text the field already holds.
+//
+// The field shows the longest number it is made for (ShownLength: MaxLength unless set)
+// whole: when its font's installed face would draw that many of a number's widest
+// characters wider than the field, it draws in the face's narrow variant (Liberation
+// Sans Narrow for Liberation Sans) at the same height, else at a smaller size.
+// A text the program writes is shown from its first character, as the platform's edit
+// shows it: the caret stays after the end while the whole text is in view, and goes to
+// the start when it is not. A caret that the program places (SetSelStart) is in view.
 
 #include <string>
 
@@ -20,7 +28,10 @@ class TEdit : public TControl {
   void SetText(const std::string& text);
 
   int MaxLength() const { return maxLength_; }
-  void SetMaxLength(int maxLength) { maxLength_ = maxLength; }  // 0: no limit
+  void SetMaxLength(int maxLength);  // 0: no limit
+  // The number of characters the field shows whole; 0 (the default) takes MaxLength.
+  int ShownLength() const { return shownLength_ > 0 ? shownLength_ : maxLength_; }
+  void SetShownLength(int length);
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);
 
@@ -34,8 +45,11 @@ class TEdit : public TControl {
 
   // ---- Used by the layer itself ----
   void RouteChange();
+  void FontApplied() override;
 
  private:
   int maxLength_ = 0;
+  int shownLength_ = 0;
+  bool fontApplied_ = false;
   std::string lastText_;
 };

@@ -39,3 +39,11 @@ std::string InstalledFontFamily(const std::string& name) {
   if (found == known.end()) found = known.emplace(name, LookUpInstalledFontFamily(name)).first;
   return found->second;
 }
+
+std::string InstalledNarrowFamily(const std::string& family) {
+  for (const char* suffix : {" Narrow", " Condensed"}) {
+    const std::string variant = family + suffix;
+    if (Installed(QString::fromStdString(variant))) return variant;
+  }
+  return {};
+}

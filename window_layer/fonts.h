@@ -19,3 +19,6 @@ struct TFont {
 
 // The family that is drawn for `name` on this machine (for tests and the picture tool).
 std::string InstalledFontFamily(const std::string& name);
+// The installed narrow (or condensed) variant of an installed family, "" when there is
+// none: "Liberation Sans Narrow" for "Liberation Sans".
+std::string InstalledNarrowFamily(const std::string& family);
