@@ -1,6 +1,8 @@
 #include "window_layer/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +80,12 @@ void TApplication::Initialize(int& argc, char** argv) {
   qt_ = std::make_unique<QApplication>(argc, argv);
   InitializingWindowSystem = false;
   qt_->setQuitOnLastWindowClosed(false);
+  // The window system's own texts (the fields' context menu, its dialogs' buttons) are
+  // Russian like the program's, whatever the user's locale.
+  auto* translations = new QTranslator(qt_.get());
+  if (translations->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translations);
+  }
   if (QStyle* style = CreateProgramStyle()) QApplication::setStyle(style);
   if (!ApplicationTitle().empty()) qt_->setApplicationName(ToQString(ApplicationTitle()));
   // The window system's own texts (menu bars, message boxes, the help window) are in the

@@ -1,8 +1,10 @@
 #include "window_layer/edit.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -166,7 +168,20 @@ class EditWidget : public Routed<QLineEdit> {
   void HandOnRelease(QMouseEvent* e) override { AsUserEdit([&] { QLineEdit::mouseReleaseEvent(e); }); }
   void dropEvent(QDropEvent* e) override { AsUserEdit([&] { QLineEdit::dropEvent(e); }); }
   void inputMethodEvent(QInputMethodEvent* e) override { AsUserEdit([&] { QLineEdit::inputMethodEvent(e); }); }
-  void contextMenuEvent(QContextMenuEvent* e) override { AsUserEdit([&] { QLineEdit::contextMenuEvent(e); }); }
+  // The menu's Paste runs after the menu has closed, outside this event: it is tied to
+  // a paste that keeps to the maximum length, as Ctrl+V does.
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    QMenu* menu = createStandardContextMenu();
+    if (menu == nullptr) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator() || !action->text().startsWith(pasteText)) continue;
+      QObject::disconnect(action, &QAction::triggered, this, nullptr);
+      QObject::connect(action, &QAction::triggered, this, [this] { AsUserEdit([&] { paste(); }); });
+    }
+    menu->popup(e->globalPos());
+  }
 
   // The text is not selected when the field gets the focus by the keyboard.
   void focusInEvent(QFocusEvent* e) override {
