@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
+#include <QWidget>
 
 namespace {
 
@@ -54,6 +56,21 @@ class ProgramStyle : public QProxyStyle {
       return QIcon(new DeferredStandardIcon(baseStyle(), which));
     }
     return QProxyStyle::standardIcon(which, option, widget);
+  }
+
+  // The item of the menu bar that the keyboard has selected (the bar has the focus
+  // then) is drawn highlighted, as an opened one is; Fusion highlights only the latter.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && widget != nullptr && widget->hasFocus()) {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem selected = *item;
+        selected.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &selected, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
   }
 };
 

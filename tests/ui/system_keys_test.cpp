@@ -4,6 +4,7 @@
 // the arrows, Enter, a first letter and Escape work the menu and never reach a field.
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -85,6 +86,23 @@ std::string MenuSelection() {
   return action != nullptr ? action->objectName().toStdString() : std::string();
 }
 
+// Whether the bar draws its item `name` in the highlight colour.
+bool DrawnHighlighted(const std::string& name) {
+  QAction* item = nullptr;
+  for (QAction* action : Bar()->actions()) {
+    if (action->objectName().toStdString() == name) item = action;
+  }
+  if (item == nullptr) return false;
+  const QImage picture = Bar()->grab(Bar()->actionGeometry(item)).toImage();
+  const QRgb highlight = Bar()->palette().color(QPalette::Highlight).rgb();
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixel(x, y) == highlight) return true;
+    }
+  }
+  return false;
+}
+
 // ---- Alt + key ----
 
 TEST_F(SystemKeysTest, AKeyWithAltTypesNothingAndReachesNoKeyPressHandler) {
@@ -162,9 +180,12 @@ TEST_F(SystemKeysTest, F10OrAltAloneSelectsTheMenuBarAndTheArrowsMoveAlongIt) {
       EXPECT_EQ(BarSelection(), "N1");
       EXPECT_EQ(OpenMenu(), "");
       EXPECT_TRUE(Bar()->hasFocus());
+      EXPECT_TRUE(DrawnHighlighted("N1"));  // the user sees where the keyboard is
       Key(Qt::Key_Right);
       EXPECT_EQ(BarSelection(), "N2");
       EXPECT_EQ(OpenMenu(), "");  // moving along the bar opens nothing
+      EXPECT_TRUE(DrawnHighlighted("N2"));
+      EXPECT_FALSE(DrawnHighlighted("N1"));
       Key(Qt::Key_Right);
       EXPECT_EQ(BarSelection(), "N5");
       Key(Qt::Key_Right);
@@ -173,6 +194,7 @@ TEST_F(SystemKeysTest, F10OrAltAloneSelectsTheMenuBarAndTheArrowsMoveAlongIt) {
       EXPECT_EQ(BarSelection(), "N5");
       Key(Qt::Key_Escape);
       EXPECT_EQ(BarSelection(), "");
+      EXPECT_FALSE(DrawnHighlighted("N5"));
       EXPECT_EQ(ui.FocusedName(), field);
       // Only Alt's own key-down reached the field; nothing else of the menu did.
       for (std::uint16_t key : log.downs) EXPECT_EQ(key, VK_MENU);
