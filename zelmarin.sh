@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Set-up, build, start and test of the calculator on Debian.
 #   ./zelmarin.sh run     install what is missing, build, start the calculator
-#   ./zelmarin.sh test    install what is missing, build, run every test headless
+#   ./zelmarin.sh test    install what is missing, build, run every test headless,
+#                         the Windows build's under Wine too
+#   ./zelmarin.sh windows install the Windows tools, cross-build the core and its tests
 #   ./zelmarin.sh bench   build and run the benchmarks
 #   ./zelmarin.sh fuzz [SECONDS]   build and run the fuzzer (clang)
 set -euo pipefail
@@ -21,10 +23,21 @@ PACKAGES=(
   clang-14 libclang-rt-14-dev
 )
 
-# Installs the Debian packages that are missing, as root; otherwise prints the command.
+# The Windows build (windows, test): the mingw-w64 cross compiler with posix threads,
+# GoogleTest's sources to build for it, and Wine with its fonts on a headless X server
+# to run its tests.
+WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix googletest
+  wine wine64 fonts-wine xvfb
+)
+WINDOWS_BUILD_DIR=${ZELMARIN_WINDOWS_BUILD_DIR:-$BUILD_DIR-windows}
+
+# install_missing [PACKAGE...]: installs those of the Debian packages (PACKAGES when none
+# are named) that are missing, as root; otherwise prints the command.
 install_missing() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+  local wanted=("$@") missing=()
+  ((${#wanted[@]})) || wanted=("${PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if ((${#missing[@]})); then
@@ -55,6 +68,14 @@ configure_and_build() {
   cmake --build "$BUILD_DIR" -j "$JOBS"
 }
 
+# The Windows cross build of the core and its tests (the window layer has no Windows
+# back-end yet).
+build_windows() {
+  cmake -S . -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DZELMARIN_WITH_UI=OFF >/dev/null
+  cmake --build "$WINDOWS_BUILD_DIR" -j "$JOBS"
+}
+
 case "${1:-run}" in
   run)
     install_missing
@@ -65,6 +86,14 @@ case "${1:-run}" in
     install_missing
     configure_and_build
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
+    install_missing "${WINDOWS_PACKAGES[@]}"
+    build_windows
+    tools/wine/wine_ctest.sh "$WINDOWS_BUILD_DIR" -j "$JOBS"
+    ;;
+  windows)
+    install_missing cmake ninja-build "${WINDOWS_PACKAGES[@]}"
+    build_windows
+    echo "Windows build in $WINDOWS_BUILD_DIR; its tests: tools/wine/wine_ctest.sh $WINDOWS_BUILD_DIR"
     ;;
   bench)
     install_missing
@@ -76,7 +105,7 @@ case "${1:-run}" in
     exec fuzz/run_fuzzer.sh "${2:-600}"
     ;;
   *)
-    echo "usage: $0 run|test|bench|fuzz [SECONDS]" >&2
+    echo "usage: $0 run|test|windows|bench|fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

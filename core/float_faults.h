@@ -84,13 +84,41 @@ inline long double Opaque(long double value) noexcept {
   return value;
 }
 
+// The x87's precision control at 64 bits (extended) for the life of the object, the
+// caller's setting back after it. Threads start at 64 bits on Linux and in the first
+// thread of a Windows program, but a thread made by CreateThread starts at 53, where
+// every x87 sum, product, quotient and root would be rounded to a double's precision.
+class ExtendedPrecision {
+ public:
+  ExtendedPrecision() noexcept {
+    asm volatile("fnstcw %0" : "=m"(saved_));
+    if ((saved_ & kPrecisionControl) != kPrecisionControl) {
+      const unsigned short extended = saved_ | kPrecisionControl;
+      asm volatile("fldcw %0" : : "m"(extended));
+      changed_ = true;
+    }
+  }
+  ~ExtendedPrecision() {
+    if (changed_) asm volatile("fldcw %0" : : "m"(saved_));
+  }
+  ExtendedPrecision(const ExtendedPrecision&) = delete;
+  ExtendedPrecision& operator=(const ExtendedPrecision&) = delete;
+
+ private:
+  static constexpr unsigned short kPrecisionControl = 0x300;  // 11: 64-bit significands
+  unsigned short saved_;
+  bool changed_ = false;
+};
+
 // compute(operands...) with the flags cleared before it and tested after it: the result,
 // or the failure of the first reported fault (see RaiseFaults). `compute` must take
 // everything it computes from as operands, not from captures, so that the barriers cover
 // it; it must not call out to code that does floating-point work of its own (a message
-// box), whose flags would count.
+// box), whose flags would count. It runs at the x87's extended precision, whatever the
+// thread's own setting (ExtendedPrecision).
 template <class Compute, class... Operands>
 inline auto Guarded(Compute compute, Operands... operands) {
+  const ExtendedPrecision precision;
   ClearFlags();
   ((operands = Opaque(operands)), ...);
   auto result = compute(operands...);

@@ -1,32 +1,23 @@
 // Writing and reading number texts: FormatNumber and ParseNumber.
 //
-// Both go through the C library's correctly rounded conversions, always on a "C" locale
-// object of their own: the window library switches the process to the user's locale at
-// start-up, and under ru_RU the C library would write and expect ',' itself. The
-// calculator's own notation (decimal comma, 'E', the exponent rule) is handled here.
+// Both go through the C library's correctly rounded conversions, always with the "C"
+// locale's '.' (core/c_runtime.h): the window library switches the process to the user's
+// locale at start-up, and under ru_RU the C library would write and expect ',' itself.
+// The calculator's own notation (decimal comma, 'E', the exponent rule) is handled here.
 
 #include "core/number_text.h"
-
-#include <locale.h>
-#include <stdlib.h>
 
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
+#include "core/c_runtime.h"
 #include "core/failures.h"
 #include "core/float_faults.h"
 
 namespace {
-
-// The "C" locale, made once; never freed (it lives as long as the process).
-locale_t CLocale() {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return locale;
-}
 
 // The 80-bit value's fields, read from its bytes (x86-64: significand in bytes 0..7,
 // sign and 15-bit exponent in bytes 8..9).
@@ -64,22 +55,22 @@ char* WriteUnsigned(char* out, unsigned number) {
   return out;
 }
 
-// strtold_l on the "C" locale, leaving the floating-point state as it was: flags pending
+// strtold on the "C" locale, leaving the floating-point state as it was: flags pending
 // before the read survive, flags the read raises (inexact, underflow, overflow) are
 // dropped, and no fault traps during the read. errno is kept too.
 long double ReadQuietly(const char* cText) {
   const int savedErrno = errno;
   long double value;
-  if (fegetexcept() != 0) {
+  if (c_runtime::TrapsEnabled()) {
     // A caller with traps enabled: hold every fault for the read.
     std::fenv_t environment;
     std::feholdexcept(&environment);
-    value = strtold_l(cText, nullptr, CLocale());
+    value = c_runtime::ReadDecimal(cText);
     std::fesetenv(&environment);
   } else {
     // The five flags of the standard, the ones the caller can see.
     const unsigned pending = float_faults::PendingFlags() & FE_ALL_EXCEPT;
-    value = strtold_l(cText, nullptr, CLocale());
+    value = c_runtime::ReadDecimal(cText);
     const unsigned raised = float_faults::PendingFlags() & FE_ALL_EXCEPT & ~pending;
     if (raised != 0) {
       if (pending == 0) {
@@ -110,9 +101,7 @@ std::string FormatNumber(long double value) {
 
   // 2. The 18 significant digits, correctly rounded: "d.ddddddddddddddddde±X".
   char scaled[40];
-  const locale_t previous = uselocale(CLocale());
-  std::snprintf(scaled, sizeof scaled, "%.17Le", fabsl(value));
-  uselocale(previous);
+  c_runtime::WriteScientific18(scaled, sizeof scaled, fabsl(value));
 
   char digits[kScaledDigits];
   digits[0] = scaled[0];

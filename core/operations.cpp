@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/c_runtime.h"
 #include "core/failures.h"
 #include "core/float_faults.h"
 #include "core/messages.h"
@@ -53,7 +54,7 @@ long double Operate(char op, bool& errorFlag, long double left, long double righ
 long double PowerOfPositive(double base, double exponent) {
   try {
     return float_faults::Guarded(
-        [](long double b, long double e) { return expl(e * float_faults::Ln(b)); },
+        [](long double b, long double e) { return c_runtime::Exp(e * float_faults::Ln(b)); },
         static_cast<long double>(base), static_cast<long double>(exponent));
   } catch (...) {
     throw EPowerException(kFarTooMuchText);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "core/c_runtime.h"
 #include "core/failures.h"
 #include "core/float_faults.h"
 #include "core/messages.h"
@@ -116,6 +117,7 @@ long double unary_internal::CountedFactorial(std::int32_t n, std::int32_t& facto
   // loop, so the first reported fault that turns up belongs to the factor just taken.
   // Each product passes the barriers between the flag tests (see float_faults.h).
   try {
+    const float_faults::ExtendedPrecision precision;
     float_faults::ClearFlags();
     for (std::int64_t k = 1; k <= n; ++k) {
       ++factorsTaken;
@@ -157,21 +159,21 @@ std::string LgText(const std::string& text) {
 std::string SinText(const std::string& text) {
   if (LacksDigits(text)) return "";
   const long double x = AngleArgument(text);
-  const long double s = Guarded([](long double a) { return sinl(a); }, x);
+  const long double s = Guarded([](long double a) { return c_runtime::Sin(a); }, x);
   return FormatNumber(ZeroIfTiny(s));
 }
 
 std::string CosText(const std::string& text) {
   if (LacksDigits(text)) return "";
   const long double x = AngleArgument(text);
-  const long double c = Guarded([](long double a) { return cosl(a); }, x);
+  const long double c = Guarded([](long double a) { return c_runtime::Cos(a); }, x);
   return FormatNumber(ZeroIfTiny(c));
 }
 
 std::string TgText(const std::string& text) {
   if (LacksDigits(text)) return "";
   const long double x = AngleArgument(text);
-  const long double t = ZeroIfTiny(Guarded([](long double a) { return tanl(a); }, x));
+  const long double t = ZeroIfTiny(Guarded([](long double a) { return c_runtime::Tan(a); }, x));
   if (std::fabs(t) <= kTangentLimit) return FormatNumber(t);
   Show(kUndefined);
   return text;
@@ -185,7 +187,7 @@ std::string CtgText(const std::string& text) {
   // the text.
   try {
     const long double y = ZeroIfTiny(Guarded(
-        [](long double numerator, long double a) { return numerator / tanl(a); },
+        [](long double numerator, long double a) { return numerator / c_runtime::Tan(a); },
         static_cast<long double>(kOne), x));
     if (std::fabs(y) <= kCotangentLimit) return FormatNumber(y);
     Show(kUndefined);

@@ -1,0 +1,286 @@
+// The pieces of the C run time that the core's results depend on (core/c_runtime.h),
+// and the x87 precision the core computes at. Built for Linux and for Windows: on Linux
+// the core's own functions (c_runtime::portable, which the Windows build uses) are also
+// held against glibc's, whose results the Linux build gives.
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "core/c_runtime.h"
+#include "core/failures.h"
+#include "core/number_text.h"
+#include "core/operations.h"
+#include "core/unary_functions.h"
+#include "tests/core/core_test_support.h"
+
+namespace {
+
+using namespace core_test;
+
+// A seeded sample of extended arguments, uniform in [-limit, limit], with all 64 bits of
+// the significand filled.
+std::vector<long double> Sample(double limit, int count, unsigned seed) {
+  std::mt19937_64 random(seed);
+  std::uniform_real_distribution<double> uniform(-limit, limit);
+  std::vector<long double> values;
+  for (int i = 0; i < count; ++i) {
+    const long double jitter = 1.0L + static_cast<long double>(random() >> 11) * 0x1p-64L;
+    values.push_back(static_cast<long double>(uniform(random)) * jitter);
+  }
+  return values;
+}
+
+// ---- Results known from mathematics ----
+
+// Sine, cosine and tangent texts of arguments in radians, far from where the x87's own
+// reduction by a 66-bit pi is right: large arguments, and just off pi/2, pi and 2 pi.
+// Expected texts: the exact function of the extended argument, to 20000 bits, written by
+// FormatNumber's rule.
+struct AngleRow {
+  const char* argument;
+  const char* sine;
+  const char* cosine;
+  const char* tangent;
+};
+const AngleRow kAngleRows[] = {
+    {"3,14159265358979", "3,23846172363808E-15", "-1", "-3,23846172363808E-15"},
+    {"6,28318530717959", "3,52289002999215E-15", "1", "3,52289002999215E-15"},
+    {"1,5707963267949", "1", "-3,38078429703236E-15", "-295789353043847"},
+    {"-75000000000", "0,626956505046589", "0,779054260484959", "0,804766159235572"},
+    {"1E18", "-0,992969320740405", "0,118371990218711", "-8,38854968059369"},
+    {"9,22337203685478E18", "0,450385056088314", "-0,892834419840726", "-0,504444100809486"},
+    {"1E19", "-0,92706316604865", "-0,374905169550718", "2,47279376584653"},
+    {"1E22", "-0,852200849767189", "0,523214785395139", "-1,6287782256069"},
+    {"-1E100", "0,897545575872918", "-0,440921692855945", "-2,03561219693983"},
+    {"1E300", "0,708025844329196", "-0,706186521934488", "-1,0026045843946"},
+    {"1E4000", "0,565887940966851", "0,824482163705376", "0,686355588850638"},
+};
+
+TEST(AngleFunctions, MatchTheMathematicsFarFromSmallArguments) {
+  RecordingSink sink;
+  AngleInDegrees = false;
+  for (const AngleRow& row : kAngleRows) {
+    EXPECT_EQ(SinText(row.argument), row.sine) << "sin " << row.argument;
+    EXPECT_EQ(CosText(row.argument), row.cosine) << "cos " << row.argument;
+    EXPECT_EQ(TgText(row.argument), row.tangent) << "tg " << row.argument;
+  }
+  EXPECT_TRUE(sink.boxes.empty());
+}
+
+// ---- The core's own functions against glibc's ----
+
+#if defined(__GLIBC__)
+
+bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+// The distance of two finite values in units of the last place: the 80-bit patterns,
+// the integer bit dropped, count the values of one sign in order.
+long double UlpDistance(long double a, long double b) {
+  auto key = [](long double v) {
+    unsigned char bytes[16] = {};
+    std::memcpy(bytes, &v, 10);
+    std::uint64_t significand;
+    std::memcpy(&significand, bytes, 8);
+    const unsigned exponent = (bytes[8] | (unsigned(bytes[9]) << 8)) & 0x7FFF;
+    const __int128 magnitude = (static_cast<__int128>(exponent) << 63) | (significand & ~(std::uint64_t{1} << 63));
+    return std::signbit(v) ? -magnitude : magnitude;
+  };
+  const __int128 distance = key(a) - key(b);
+  return static_cast<long double>(distance < 0 ? -distance : distance);
+}
+
+// The extended values nearest k * pi/2, and the values some units of the last place away
+// on either side: where the reduction cancels most.
+std::vector<long double> NearMultiplesOfHalfPi() {
+  std::vector<long double> values;
+  const long double halfPi = 1.57079632679489661923132169163975144L;
+  for (long double k : {1.0L, 2.0L, 3.0L, 4.0L, 7.0L, 100.0L, 355.0L, 1e6L, 6381956970095103.0L, 1e15L}) {
+    const long double nearest = k * halfPi;
+    long double value = nearest;
+    for (int i = 0; i < 20; ++i) value = std::nextafter(value, -INFINITY);
+    for (int i = 0; i < 40; ++i) {
+      values.push_back(value);
+      values.push_back(-value);
+      value = std::nextafter(value, INFINITY);
+    }
+  }
+  return values;
+}
+
+
+constexpr int kReportedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW;
+
+// The value and the flags it raised, from cleared flags.
+struct Outcome {
+  long double value;
+  int flags;
+};
+Outcome RunFromClearFlags(const std::function<long double(long double)>& f, long double x) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  volatile long double result = f(x);
+  Outcome outcome{result, std::fetestexcept(kReportedFlags)};
+  std::feclearexcept(FE_ALL_EXCEPT);
+  return outcome;
+}
+
+TEST(PortableFunctions, ExpIsGlibcsBitForBitWithItsFlags) {
+  std::vector<long double> arguments = Sample(12000, 100000, 1);
+  for (long double x : Sample(2, 50000, 2)) arguments.push_back(x);
+  for (long double x : Sample(1e-15, 20000, 3)) arguments.push_back(x);
+  // The edges of the range, the saturation from 2^15 on, and below 2^-67.
+  for (long double x : {0.0L, -0.0L, 1.0L, -1.0L, 11356.5L, 11356.6L, 11357.0L, -11355.0L, -11355.2L,
+                        -11400.0L, -11432.0L, -11433.0L, -11500.0L, 32767.0L, 32768.0L, 1e5L, -1e5L,
+                        1e300L, -1e300L, LDBL_MAX, -LDBL_MAX, 0x1p-67L, 0x1p-68L, -0x1p-70L, LDBL_MIN,
+                        LDBL_TRUE_MIN}) {
+    arguments.push_back(x);
+  }
+  int differing = 0;
+  for (long double x : arguments) {
+    const Outcome expected = RunFromClearFlags([](long double v) { return expl(v); }, x);
+    const Outcome actual = RunFromClearFlags(c_runtime::portable::Exp, x);
+    if (!SameBits(expected.value, actual.value) || expected.flags != actual.flags) {
+      if (++differing <= 10) {
+        ADD_FAILURE() << "exp of " << BitsOf(x) << ": glibc " << BitsOf(expected.value) << " flags 0x"
+                      << std::hex << expected.flags << ", ours " << BitsOf(actual.value) << " flags 0x"
+                      << actual.flags;
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0) << "of " << arguments.size();
+}
+
+TEST(PortableFunctions, SinCosTanCloseToGlibc) {
+  // glibc's kernels and the x87's differ in the last bit of about one result in five
+  // (the tangent of the odd quadrants, a reciprocal of the x87's, in two units at most);
+  // the texts of 15 digits almost never see it.
+  struct Function {
+    const char* name;
+    long double (*glibc)(long double);
+    long double (*ours)(long double);
+    long double units;
+  };
+  const Function functions[] = {
+      {"sin", sinl, c_runtime::portable::Sin, 1},
+      {"cos", cosl, c_runtime::portable::Cos, 1},
+      {"tan", tanl, c_runtime::portable::Tan, 2},
+  };
+  for (double limit : {1.0, 10.0, 1e6, 1e18, 1e300}) {
+    for (long double x : Sample(limit, 20000, 4)) {
+      for (const Function& f : functions) {
+        const long double expected = f.glibc(x);
+        const long double actual = f.ours(x);
+        ASSERT_LE(UlpDistance(expected, actual), f.units)
+            << f.name << " of " << BitsOf(x) << ": glibc " << BitsOf(expected) << ", ours " << BitsOf(actual);
+      }
+    }
+  }
+}
+
+TEST(PortableFunctions, SinCosTanCloseToGlibcNearTheMultiplesOfHalfPi) {
+  // Where the reduction cancels most (the x87's own reduction is wrong in every digit
+  // there); right at the multiples, where the results are tiny, both agree to the bit.
+  const std::tuple<long double (*)(long double), long double (*)(long double), long double> functions[] = {
+      {sinl, c_runtime::portable::Sin, 1}, {cosl, c_runtime::portable::Cos, 1}, {tanl, c_runtime::portable::Tan, 2}};
+  int tinyResults = 0;
+  for (long double x : NearMultiplesOfHalfPi()) {
+    for (const auto& [glibc, ours, units] : functions) {
+      const long double expected = glibc(x);
+      ASSERT_LE(UlpDistance(expected, ours(x)), units) << "of " << BitsOf(x);
+      if (std::fabs(expected) < 1e-10L) {
+        ++tinyResults;
+        EXPECT_EQ(BitsOf(ours(x)), BitsOf(expected)) << "of " << BitsOf(x);
+      }
+    }
+  }
+  EXPECT_GT(tinyResults, 100);
+}
+
+#endif  // __GLIBC__
+
+TEST(PortableFunctions, ReductionLeavesAtMostAQuarterPi) {
+  for (double limit : {10.0, 1e10, 1e300}) {
+    for (long double x : Sample(limit, 2000, 5)) {
+      long double hi, lo;
+      const int quadrant = c_runtime::portable::ReduceByHalfPi(x, hi, lo);
+      EXPECT_LE(std::fabs(hi), 0.78539816339744830963L) << BitsOf(x);
+      EXPECT_GE(quadrant, 0);
+      EXPECT_LE(quadrant, 3);
+      EXPECT_LT(std::fabs(lo), std::fabs(hi) * 0x1p-63L) << "lo below a unit of hi, for " << BitsOf(x);
+    }
+  }
+}
+
+// ---- Extended precision, whatever the thread's setting ----
+
+void SetPrecisionControl(unsigned short bits) {
+  unsigned short control;
+  asm volatile("fnstcw %0" : "=m"(control));
+  control = static_cast<unsigned short>((control & ~0x300) | bits);
+  asm volatile("fldcw %0" : : "m"(control));
+}
+unsigned short PrecisionControl() {
+  unsigned short control;
+  asm volatile("fnstcw %0" : "=m"(control));
+  return control & 0x300;
+}
+constexpr unsigned short kDoublePrecision = 0x200;
+constexpr unsigned short kExtendedPrecision = 0x300;
+
+// Results of the core whose last bits depend on the precision of the x87 arithmetic.
+std::vector<std::string> PrecisionSensitiveResults() {
+  RecordingSink sink;
+  AngleInDegrees = false;
+  bool flag = false;
+  std::vector<std::string> results = {
+      BitsOf(ApplyOperator('/', flag, 1.0L, 3.0L)),
+      BitsOf(ApplyOperator('*', flag, 1.1L, 1.3L)),
+      BitsOf(ApplyOperator('%', flag, 7.0L, 3.0L)),
+      BitsOf(RaisePower(2.0, 0.5)),
+      BitsOf(RaisePower(13098.385437681825, 14.094474820171385)),
+      BitsOf(Factorial(30)),
+      RootText("2"),
+      SquareText("1,1"),
+      ReciprocalText("3"),
+      LnText("3"),
+      LgText("7"),
+      SinText("1"),
+      CosText("1E22"),
+      TgText("0,5"),
+      CtgText("0,5"),
+  };
+  AngleInDegrees = true;
+  results.push_back(SinText("1"));
+  AngleInDegrees = false;
+  return results;
+}
+
+TEST(ExtendedPrecision, HoldsInAThreadWhoseX87RunsAtDoublePrecision) {
+  // A thread made by CreateThread on Windows starts at 53-bit precision.
+  const std::vector<std::string> extended = PrecisionSensitiveResults();
+  SetPrecisionControl(kDoublePrecision);
+  const std::vector<std::string> underDouble = PrecisionSensitiveResults();
+  const unsigned short after = PrecisionControl();
+  SetPrecisionControl(kExtendedPrecision);
+  EXPECT_EQ(underDouble, extended);
+  EXPECT_EQ(after, kDoublePrecision) << "the caller's precision comes back";
+}
+
+TEST(ExtendedPrecision, HoldsInANewThread) {
+  const std::vector<std::string> extended = PrecisionSensitiveResults();
+  std::vector<std::string> inThread;
+  std::thread([&] { inThread = PrecisionSensitiveResults(); }).join();
+  EXPECT_EQ(inThread, extended);
+}
+
+}  // namespace
