@@ -13,7 +13,6 @@
 #include <functional>
 #include <random>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "core/number_text.h"
 #include "core/operations.h"
 #include "core/unary_functions.h"
+#include "tests/core/bare_thread.h"
 #include "tests/core/core_test_support.h"
 
 namespace {
@@ -276,11 +276,23 @@ TEST(ExtendedPrecision, HoldsInAThreadWhoseX87RunsAtDoublePrecision) {
   EXPECT_EQ(after, kDoublePrecision) << "the caller's precision comes back";
 }
 
-TEST(ExtendedPrecision, HoldsInANewThread) {
+TEST(ExtendedPrecision, HoldsInABareThread) {
   const std::vector<std::string> extended = PrecisionSensitiveResults();
-  std::vector<std::string> inThread;
-  std::thread([&] { inThread = PrecisionSensitiveResults(); }).join();
-  EXPECT_EQ(inThread, extended);
+  struct Run {
+    std::vector<std::string> results;
+    unsigned short precisionAtStart = 0;
+  } run;
+  RunOnBareThread(
+      [](void* argument) {
+        Run& r = *static_cast<Run*>(argument);
+        r.precisionAtStart = PrecisionControl();
+        r.results = PrecisionSensitiveResults();
+      },
+      &run);
+#if defined(_WIN32)
+  EXPECT_EQ(run.precisionAtStart, kDoublePrecision) << "CreateThread's threads start at 53 bits";
+#endif
+  EXPECT_EQ(run.results, extended);
 }
 
 }  // namespace
