@@ -261,14 +261,83 @@ void TimesHalfPi(u64 high, u64 low, int power, long double& hi, long double& lo)
   }();
 }
 
-// fsin, fcos and fptan of an argument within pi/4, where they need no reduction.
-void SinCosX87(long double x, long double& s, long double& c) {
-  asm("fsincos" : "=t"(c), "=u"(s) : "0"(x));
+// ---- Arithmetic on unevaluated sums hi + lo, each part an extended value ----
+// Exact under rounding to nearest: TwoSum and TwoProduct give the rounded result and its
+// rounding error (Knuth; Dekker, with the split at 32 bits of the 64-bit significand).
+
+struct Wide {
+  long double hi;
+  long double lo;
+};
+
+Wide TwoSum(long double a, long double b) {
+  const long double sum = a + b;
+  const long double bPart = sum - a;
+  return {sum, (a - (sum - bPart)) + (b - bPart)};
 }
-long double TanX87(long double x) {
-  long double one, tangent;
-  asm("fptan" : "=t"(one), "=u"(tangent) : "0"(x));
-  return tangent;
+
+void Split(long double a, long double& high, long double& low) {
+  const long double c = a * 4294967297.0L;  // 2^32 + 1
+  high = c - (c - a);
+  low = a - high;
+}
+
+Wide TwoProduct(long double a, long double b) {
+  const long double product = a * b;
+  long double aHigh, aLow, bHigh, bLow;
+  Split(a, aHigh, aLow);
+  Split(b, bHigh, bLow);
+  return {product, ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow};
+}
+
+// 1/n!, for the series below.
+constexpr long double InverseFactorial(int n) {
+  long double f = 1;
+  for (int k = 2; k <= n; ++k) f *= k;
+  return 1 / f;
+}
+
+// sin(hi + lo) and cos(hi + lo) for |hi + lo| up to about pi/4, |lo| within a unit of
+// hi's last place, left unrounded as hi + lo. Taylor series: the leading terms with
+// exact products and sums, the rest (below 1/60 of the result) in plain extended
+// arithmetic. The error stays within a few hundredths of a unit of the last place, so
+// that the one rounding at the end is nearly always the correct one, as glibc's is.
+Wide SinKernel(long double hi, long double lo) {
+  // sin(hi + lo) = sin hi + lo cos hi = hi + hi z (-1/6 + Q(z)) + lo (1 - z/2), z = hi^2.
+  const Wide z = TwoProduct(hi, hi);
+  long double q = 0;
+  for (int k = 11; k >= 2; --k) q = q * z.hi + (k % 2 == 0 ? 1 : -1) * InverseFactorial(2 * k + 1);
+  q *= z.hi;  // z/5! - z^2/7! + ...
+  // -1/6 in two parts.
+  static const long double kSixthHigh = -1.0L / 6;
+  static const long double kSixthLow = [] {
+    const Wide sixTimes = TwoProduct(kSixthHigh, 6.0L);  // about -1
+    return -((1.0L + sixTimes.hi) + sixTimes.lo) / 6;
+  }();
+  const Wide hz = TwoProduct(hi, z.hi);              // hi z
+  const Wide cubic = TwoProduct(hz.hi, kSixthHigh);  // -hi z / 6, its leading part
+  const long double cubicRest = cubic.lo + hz.hi * kSixthLow + (hz.lo + hi * z.lo) * kSixthHigh;
+  const Wide sum = TwoSum(hi, cubic.hi);
+  const long double rest = cubicRest + hz.hi * q + lo * (1.0L - z.hi / 2);
+  return TwoSum(sum.hi, sum.lo + rest);
+}
+
+Wide CosKernel(long double hi, long double lo) {
+  // cos(hi + lo) = cos hi - lo sin hi = 1 - z/2 + z^2 R(z) - lo hi, z = hi^2.
+  const Wide z = TwoProduct(hi, hi);
+  long double r = 0;
+  for (int k = 12; k >= 2; --k) r = r * z.hi + (k % 2 == 0 ? 1 : -1) * InverseFactorial(2 * k);
+  const Wide sum = TwoSum(1.0L, -z.hi / 2);
+  const long double rest = -z.lo / 2 + (z.hi * z.hi) * r - lo * hi;
+  return TwoSum(sum.hi, sum.lo + rest);
+}
+
+// a / b of unevaluated sums, left unrounded: the rounded quotient and one correction.
+Wide Divide(Wide a, Wide b) {
+  const long double quotient = a.hi / b.hi;
+  const Wide back = TwoProduct(quotient, b.hi);
+  const long double remainder = ((a.hi - back.hi) - back.lo + a.lo) - quotient * b.lo;
+  return TwoSum(quotient, remainder / b.hi);
 }
 
 }  // namespace
@@ -357,16 +426,9 @@ long double Sin(long double x) {
   if (fields.exponent == 0x7FFF) return x - x;  // INF: invalid; NaN stays NaN
   long double hi, lo;
   const int quadrant = ReduceByHalfPi(x, hi, lo);
-  long double s, c;
-  SinCosX87(hi, s, c);
-  const long double sine = s + lo * c;     // sin(hi + lo)
-  const long double cosine = c - lo * s;   // cos(hi + lo)
-  switch (quadrant) {
-    case 0: return sine;
-    case 1: return cosine;
-    case 2: return -sine;
-    default: return -cosine;
-  }
+  const Wide w = (quadrant & 1) ? CosKernel(hi, lo) : SinKernel(hi, lo);
+  const long double value = w.hi + w.lo;
+  return quadrant >= 2 ? -value : value;
 }
 
 long double Cos(long double x) {
@@ -374,16 +436,9 @@ long double Cos(long double x) {
   if (fields.exponent == 0x7FFF) return x - x;
   long double hi, lo;
   const int quadrant = ReduceByHalfPi(x, hi, lo);
-  long double s, c;
-  SinCosX87(hi, s, c);
-  const long double sine = s + lo * c;
-  const long double cosine = c - lo * s;
-  switch (quadrant) {
-    case 0: return cosine;
-    case 1: return -sine;
-    case 2: return -cosine;
-    default: return sine;
-  }
+  const Wide w = (quadrant & 1) ? SinKernel(hi, lo) : CosKernel(hi, lo);
+  const long double value = w.hi + w.lo;
+  return (quadrant == 1 || quadrant == 2) ? -value : value;
 }
 
 long double Tan(long double x) {
@@ -391,9 +446,15 @@ long double Tan(long double x) {
   if (fields.exponent == 0x7FFF) return x - x;
   long double hi, lo;
   const int quadrant = ReduceByHalfPi(x, hi, lo);
-  const long double t = TanX87(hi);
-  const long double tangent = t + lo * (1.0L + t * t);  // tan(hi + lo)
-  return (quadrant & 1) ? -1.0L / tangent : tangent;
+  // Right beside a pole (the reduced argument below 2^-32, where tan r = r within far
+  // less than a unit): -1 / r of the rounded r, as glibc forms it there.
+  if ((quadrant & 1) && std::fabs(hi) < 0x1p-32L) return -1.0L / (hi + lo);
+  const Wide sine = SinKernel(hi, lo);
+  const Wide cosine = CosKernel(hi, lo);
+  // sin / cos; in the odd quadrants -cos / sin.
+  const Wide w = (quadrant & 1) ? Divide(cosine, sine) : Divide(sine, cosine);
+  const long double value = w.hi + w.lo;
+  return (quadrant & 1) ? -value : value;
 }
 
 long double Exp(long double x) {

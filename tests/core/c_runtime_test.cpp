@@ -161,35 +161,42 @@ TEST(PortableFunctions, ExpIsGlibcsBitForBitWithItsFlags) {
 }
 
 TEST(PortableFunctions, SinCosTanCloseToGlibc) {
-  // glibc's kernels and the x87's differ in the last bit of about one result in five
-  // (the tangent of the odd quadrants, a reciprocal of the x87's, in two units at most);
-  // the texts of 15 digits almost never see it.
+  // glibc's kernels and the core's differ in the last bit of about three results in a
+  // hundred (the tangent in about fourteen, by two units at most); the texts of 15
+  // digits almost never see it.
   struct Function {
     const char* name;
     long double (*glibc)(long double);
     long double (*ours)(long double);
-    long double units;
+    long double units;       // the largest distance
+    double sameBitsAtLeast;  // the share of results equal to the bit
   };
   const Function functions[] = {
-      {"sin", sinl, c_runtime::portable::Sin, 1},
-      {"cos", cosl, c_runtime::portable::Cos, 1},
-      {"tan", tanl, c_runtime::portable::Tan, 2},
+      {"sin", sinl, c_runtime::portable::Sin, 1, 0.95},
+      {"cos", cosl, c_runtime::portable::Cos, 1, 0.95},
+      {"tan", tanl, c_runtime::portable::Tan, 2, 0.80},
   };
-  for (double limit : {1.0, 10.0, 1e6, 1e18, 1e300}) {
-    for (long double x : Sample(limit, 20000, 4)) {
-      for (const Function& f : functions) {
+  for (const Function& f : functions) {
+    int count = 0;
+    int sameBits = 0;
+    for (double limit : {1.0, 10.0, 1e6, 1e18, 1e300}) {
+      for (long double x : Sample(limit, 20000, 4)) {
         const long double expected = f.glibc(x);
         const long double actual = f.ours(x);
         ASSERT_LE(UlpDistance(expected, actual), f.units)
             << f.name << " of " << BitsOf(x) << ": glibc " << BitsOf(expected) << ", ours " << BitsOf(actual);
+        ++count;
+        if (SameBits(expected, actual)) ++sameBits;
       }
     }
+    EXPECT_GE(sameBits, f.sameBitsAtLeast * count) << f.name;
   }
 }
 
 TEST(PortableFunctions, SinCosTanCloseToGlibcNearTheMultiplesOfHalfPi) {
   // Where the reduction cancels most (the x87's own reduction is wrong in every digit
-  // there); right at the multiples, where the results are tiny, both agree to the bit.
+  // there); right at the multiples, where the results are tiny or huge, both agree to
+  // the bit.
   const std::tuple<long double (*)(long double), long double (*)(long double), long double> functions[] = {
       {sinl, c_runtime::portable::Sin, 1}, {cosl, c_runtime::portable::Cos, 1}, {tanl, c_runtime::portable::Tan, 2}};
   int tinyResults = 0;
@@ -197,7 +204,7 @@ TEST(PortableFunctions, SinCosTanCloseToGlibcNearTheMultiplesOfHalfPi) {
     for (const auto& [glibc, ours, units] : functions) {
       const long double expected = glibc(x);
       ASSERT_LE(UlpDistance(expected, ours(x)), units) << "of " << BitsOf(x);
-      if (std::fabs(expected) < 1e-10L) {
+      if (std::fabs(expected) < 1e-10L || std::fabs(expected) > 1e10L) {
         ++tinyResults;
         EXPECT_EQ(BitsOf(ours(x)), BitsOf(expected)) << "of " << BitsOf(x);
       }

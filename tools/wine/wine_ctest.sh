@@ -60,4 +60,5 @@ if [[ ! -f $WINEPREFIX/.zelmarin-ready ]]; then
   echo "Wine prefix $WINEPREFIX made in $((($(date +%s%N) - start) / 1000000)) ms"
 fi
 
-ctest --test-dir "$build_dir" --output-on-failure "$@"
+# A program that Wine leaves hanging fails after five minutes instead of holding the run.
+ctest --test-dir "$build_dir" --output-on-failure --timeout 300 "$@"
