@@ -2,10 +2,12 @@
 # Set-up, build, start and test of the calculator on Debian.
 #   ./zelmarin.sh run     install what is missing, build, start the calculator
 #   ./zelmarin.sh test    install what is missing, build, run every test headless,
-#                         the Windows build's under Wine too
+#                         the window tests in a sanitizer build and the Windows
+#                         build's under Wine too
 #   ./zelmarin.sh windows install the Windows tools, cross-build the core and its tests
 #   ./zelmarin.sh bench   build and run the benchmarks
 #   ./zelmarin.sh fuzz [SECONDS]   build and run the fuzzer (clang)
+#   ./zelmarin.sh soak [MINUTES]   long random sessions of the windows under the sanitizers
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -78,6 +80,16 @@ build_windows() {
   cmake --build "$WINDOWS_BUILD_DIR" -j "$JOBS"
 }
 
+# The program and its window tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build folder of their own, and run; a sanitizer report
+# fails the run.
+SANITIZE_BUILD_DIR=${ZELMARIN_SANITIZE_BUILD_DIR:-build-sanitize}
+sanitizer_test() {
+  cmake -S . -B "$SANITIZE_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMARIN_SANITIZE=ON >/dev/null
+  cmake --build "$SANITIZE_BUILD_DIR" -j "$JOBS"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$SANITIZE_BUILD_DIR" --output-on-failure -j "$JOBS"
+}
+
 case "${1:-run}" in
   run)
     install_missing
@@ -88,6 +100,7 @@ case "${1:-run}" in
     install_missing
     configure_and_build
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
+    sanitizer_test
     install_missing "${WINDOWS_PACKAGES[@]}"
     build_windows
     tools/wine/wine_ctest.sh "$WINDOWS_BUILD_DIR" -j "$JOBS"
@@ -106,8 +119,12 @@ case "${1:-run}" in
     install_missing
     exec fuzz/run_fuzzer.sh "${2:-600}"
     ;;
+  soak)
+    install_missing
+    ZELMARIN_SANITIZE_BUILD_DIR=$SANITIZE_BUILD_DIR exec tests/ui/random_session/soak.sh "${2:-20}"
+    ;;
   *)
-    echo "usage: $0 run|test|windows|bench|fuzz [SECONDS]" >&2
+    echo "usage: $0 run|test|windows|bench|fuzz [SECONDS]|soak [MINUTES]" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,215 @@
+// The windows at the ends of the 32-bit range of screen positions: the placement rules
+// of the panels and the About box reach them on purpose with their own overflow and
+// range checks. Wherever a window stands, its left, top, width and height read right,
+// the rules' checks fail exactly where their sums leave the range, and nothing of the
+// layer's own geometry overflows on the way (the sanitizer build stops at the first
+// signed overflow).
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <climits>
+#include <cstdint>
+
+#include "Unit2/about_form.h"
+#include "Unit3/memory_form.h"
+#include "Unit4/dop_form.h"
+#include "tests/ui/ui_fixture.h"
+#include "window_layer/drag.h"
+#include "zelmarin1/main_window.h"
+
+namespace {
+
+class RangeEdgesTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    // The outer sizes where every window stands well inside the range.
+    mainWidth = zelmarin->Width();
+    mainHeight = zelmarin->Height();
+    dopWidth = DopForm->Width();
+    dopHeight = DopForm->Height();
+    aboutWidth = AboutForm->Width();
+    aboutHeight = AboutForm->Height();
+    memoryWidth = MemoryForm->Width();
+    dialogs.onModal = [this](TForm& form) {
+      shownAbout.push_back({form.Left(), form.Top(), form.Width(), form.Height()});
+    };
+  }
+
+  // Puts the main window at (left, top), as a move by the window system leaves it.
+  void PlaceMainWindow(int left, int top) const {
+    zelmarin->SetLeft(left);
+    zelmarin->SetTop(top);
+    ASSERT_EQ(zelmarin->Left(), left);
+    ASSERT_EQ(zelmarin->Top(), top);
+    ASSERT_EQ(zelmarin->Width(), mainWidth);
+    ASSERT_EQ(zelmarin->Height(), mainHeight);
+  }
+
+  std::vector<std::string> ErrorReports() const {
+    std::vector<std::string> reports;
+    for (const ShownMessage& m : dialogs.messages) {
+      if (m.kind == TMessageKind::PlainDialog) reports.push_back(m.text.substr(0, m.text.find('\r')));
+    }
+    return reports;
+  }
+
+  // The About box's centred origin in whole numbers (twice the centre is an integer).
+  static std::int64_t Centred(std::int64_t origin, std::int64_t ownerExtent, std::int64_t extent) {
+    return (2 * origin + ownerExtent - extent) / 2;
+  }
+
+  struct Place { int left, top, width, height; };
+  std::vector<Place> shownAbout;
+  int mainWidth = 0, mainHeight = 0, dopWidth = 0, dopHeight = 0, aboutWidth = 0, aboutHeight = 0, memoryWidth = 0;
+  FormDriver mem{[] { return static_cast<TForm*>(MemoryForm); }};
+};
+
+constexpr const char* kIntOverflow = "Извините, ошибочка вышла - EIntOverflow: Integer overflow";
+constexpr const char* kRangeError = "Извините, ошибочка вышла - ERangeError: Range check error";
+
+// The main window's right edge past 2147483647: the About box's left leaves the range
+// (its top is set), a store overflows after the text and the top, and the extra
+// functions panel docks at the left edge as anywhere else.
+TEST_F(RangeEdgesTest, TheMainWindowsRightEdgeBeyondTheEndOfTheRange) {
+  constexpr int left = 2147483600, top = 200;
+  PlaceMainWindow(left, top);
+  ASSERT_GT(std::int64_t{left} + mainWidth, INT_MAX);
+
+  AboutForm->SetLeft(10);
+  ui.ChooseMenu("N4");
+  EXPECT_EQ(ErrorReports(), std::vector<std::string>{kRangeError});
+  EXPECT_TRUE(shownAbout.empty());
+  EXPECT_EQ(AboutForm->Top(), Centred(top, mainHeight, aboutHeight));
+  EXPECT_EQ(AboutForm->Left(), 10);
+
+  struct Store { const char* button; TEdit* field; const char* slot; };
+  const Store stores[] = {{"Button1", &zelmarin->Edit1, "Edit1"},
+                          {"Button2", &zelmarin->Edit2, "Edit2"},
+                          {"Button8", &zelmarin->EditResult, "Edit3"}};
+  for (const Store& s : stores) {
+    SCOPED_TRACE(s.button);
+    dialogs.messages.clear();
+    MemoryForm->SetLeft(7);
+    MemoryForm->SetTop(9);
+    s.field->SetText(s.button);
+    ui.Click(s.button);
+    EXPECT_EQ(ErrorReports(), std::vector<std::string>{kIntOverflow});
+    EXPECT_EQ(mem.Text(s.slot), s.button);
+    EXPECT_EQ(MemoryForm->Top(), top);
+    EXPECT_EQ(MemoryForm->Left(), 7);
+    EXPECT_FALSE(MemoryForm->Visible());
+  }
+
+  dialogs.messages.clear();
+  ui.ChooseMenu("N1");
+  EXPECT_TRUE(dialogs.messages.empty());
+  ASSERT_TRUE(DopForm->Visible());
+  EXPECT_EQ(DopForm->Left(), left - dopWidth);
+  EXPECT_EQ(DopForm->Top(), top + mainHeight - dopHeight);
+  EXPECT_EQ(DopForm->Width(), dopWidth);
+  EXPECT_EQ(DopForm->Height(), dopHeight);
+}
+
+// The main window's bottom near 2147483647: the About box is centred over it, its own
+// bottom past the end of the range, and shown with its size.
+TEST_F(RangeEdgesTest, TheMainWindowsBottomAtTheEndOfTheRange) {
+  constexpr int left = 300, top = 2147483510;
+  PlaceMainWindow(left, top);
+  ASSERT_GT(std::int64_t{top} + mainHeight, INT_MAX);
+  const std::int64_t boxTop = Centred(top, mainHeight, aboutHeight);
+  ASSERT_LE(boxTop, INT_MAX);
+  ui.ChooseMenu("N4");
+  EXPECT_TRUE(dialogs.messages.empty());
+  ASSERT_EQ(shownAbout.size(), 1u);
+  EXPECT_EQ(shownAbout[0].top, boxTop);
+  EXPECT_EQ(shownAbout[0].left, Centred(left, mainWidth, aboutWidth));
+  EXPECT_EQ(shownAbout[0].width, aboutWidth);
+  EXPECT_EQ(shownAbout[0].height, aboutHeight);
+  // The extra functions panel's top is the 32-bit sum top + height - its height: the
+  // first sum leaves the range.
+  ui.ChooseMenu("N1");
+  EXPECT_EQ(ErrorReports(), std::vector<std::string>{kIntOverflow});
+  EXPECT_FALSE(DopForm->Visible());
+}
+
+// The main window at -2147483648: the extra functions panel's left leaves the range and
+// the error report, the real plain dialog here, opens in the middle of the screen.
+TEST_F(RangeEdgesTest, TheMainWindowAtTheStartOfTheRangeAndTheRealErrorReport) {
+  constexpr int left = INT_MIN, top = 250;
+  PlaceMainWindow(left, top);
+  DopForm->SetLeft(7);
+  TMessageBoxHandler recorder = SetMessageBoxHandler(nullptr);
+  QString text;
+  QRect frame;
+  // Answers the dialog as soon as its modal loop runs.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    closer.stop();
+    text = box->text();
+    frame = box->frameGeometry();
+    box->accept();
+  });
+  closer.start(0);
+  ui.ChooseMenu("N1");
+  SetMessageBoxHandler(std::move(recorder));
+  EXPECT_TRUE(text.startsWith(QString::fromUtf8(kIntOverflow))) << text.toStdString();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(frame)) << "the dialog stands in the middle of the screen";
+  EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+  EXPECT_FALSE(DopForm->Visible());
+  EXPECT_EQ(DopForm->Top(), top + mainHeight - dopHeight);
+  EXPECT_EQ(DopForm->Left(), 7);
+  // The About box over it: its left is the start of the range exactly when the box is
+  // no wider than the main window.
+  ui.ChooseMenu("N4");
+  if (aboutWidth <= mainWidth + 1) {
+    ASSERT_EQ(shownAbout.size(), 1u);
+    EXPECT_EQ(shownAbout[0].left, Centred(zelmarin->Left(), mainWidth, aboutWidth));
+  } else {
+    EXPECT_EQ(ErrorReports(), std::vector<std::string>{kRangeError});
+  }
+}
+
+// The memory panel docked at the main window at -2147483648 and dragged to the left,
+// past the start of the range: it stops at -2147483648; dragged back, it follows the
+// mouse again.
+TEST_F(RangeEdgesTest, APanelDraggedPastTheStartOfTheRangeStopsThere) {
+  constexpr int top = 260;
+  PlaceMainWindow(INT_MIN, top);
+  ui.Click("Button1");
+  ASSERT_TRUE(MemoryForm->Visible());
+  ASSERT_EQ(MemoryForm->Left(), INT_MIN + mainWidth);
+  QWidget* surface = MemoryForm->Widget();
+  const QPoint at(10, 5);
+  // Where the mouse holds the panel, from its outer top-left corner.
+  const QPoint grip = surface->mapTo(MemoryForm->Window(), at);
+  QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at);
+  ASSERT_TRUE(WindowMoveInProgress());
+  // The mouse at 3 pixels in from the start of the range, fewer than the grip's.
+  ASSERT_GT(grip.x(), 3);
+  auto moveTo = [&](std::int64_t x, std::int64_t y, QEvent::Type type, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), QPointF(static_cast<double>(x), static_cast<double>(y)), Qt::LeftButton, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(surface, &e);
+  };
+  moveTo(INT_MIN + 3, top + 5, QEvent::MouseMove, Qt::LeftButton);
+  EXPECT_EQ(MemoryForm->Left(), INT_MIN);
+  EXPECT_EQ(MemoryForm->Top(), top + 5 - grip.y());
+  EXPECT_EQ(MemoryForm->Width(), memoryWidth);
+  moveTo(std::int64_t{INT_MIN} + 500, top + 25, QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_FALSE(WindowMoveInProgress());
+  EXPECT_EQ(MemoryForm->Left(), INT_MIN + 500 - grip.x());
+  EXPECT_EQ(MemoryForm->Top(), top + 25 - grip.y());
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+}  // namespace
