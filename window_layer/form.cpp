@@ -6,7 +6,9 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -56,6 +58,16 @@ class FormWindow : public QFrame {
     }
   }
   void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+  // The layer's record follows the window where the window system or the layer's own
+  // move by the mouse puts it.
+  void moveEvent(QMoveEvent* event) override {
+    QFrame::moveEvent(event);
+    form_->Geometry().Moved(this);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QFrame::resizeEvent(event);
+    form_->Geometry().Resized(this, event->size());
+  }
   // However the window comes to be shown, its controls are ready before it is drawn.
   void showEvent(QShowEvent* event) override {
     form_->PrepareControls();
@@ -112,6 +124,8 @@ TForm::TForm(std::string name) : TControl(nullptr, std::move(name)) {
   Attach(client);
   client->setAutoFillBackground(true);
   client->setFocusPolicy(Qt::NoFocus);
+  window_->layout()->activate();
+  geometry_.LaidOut(window_);
   layer::Forms().push_back(this);
 }
 
@@ -141,21 +155,14 @@ QMargins EstimatedFrame(const QWidget* window) {
 }
 }  // namespace
 
-int TForm::Left() const { return window_->pos().x(); }
-int TForm::Top() const { return window_->pos().y(); }
-
-int TForm::Width() const {
-  const QMargins frame = EstimatedFrame(window_);
-  return window_->size().width() + frame.left() + frame.right();
-}
-
-int TForm::Height() const {
-  const QMargins frame = EstimatedFrame(window_);
-  return window_->size().height() + frame.top() + frame.bottom();
-}
-
-void TForm::SetLeft(int left) { window_->move(left, window_->pos().y()); }
-void TForm::SetTop(int top) { window_->move(window_->pos().x(), top); }
+// The layer's own record (window_layer/form_geometry.h): a window may stand at the ends of
+// the 32-bit range, where its corners lie beyond it.
+int TForm::Left() const { return geometry_.Left(); }
+int TForm::Top() const { return geometry_.Top(); }
+int TForm::Width() const { return geometry_.Width(EstimatedFrame(window_)); }
+int TForm::Height() const { return geometry_.Height(EstimatedFrame(window_)); }
+void TForm::SetLeft(int left) { geometry_.MoveTo(window_, left, geometry_.Top()); }
+void TForm::SetTop(int top) { geometry_.MoveTo(window_, geometry_.Left(), top); }
 
 int TForm::ClientWidth() const { return Widget()->width(); }
 int TForm::ClientHeight() const { return Widget()->height(); }
@@ -164,6 +171,7 @@ void TForm::SetClientSize(int width, int height) {
   Widget()->setFixedSize(width, height);
   window_->layout()->activate();
   window_->adjustSize();
+  geometry_.LaidOut(window_);
 }
 
 void TForm::SetAlphaBlendValue(int alpha) {
@@ -286,9 +294,8 @@ void TForm::CreateHandle() {
     if (kind.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
     if (kind.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
   }
-  const QPoint position = window_->pos();
   window_->setWindowFlags(flags);
-  window_->move(position);
+  geometry_.MoveTo(window_, geometry_.Left(), geometry_.Top());
   auto* frame = static_cast<QFrame*>(window_);
   if (kind.BorderLine) {
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -303,6 +310,7 @@ void TForm::CreateHandle() {
   }
   window_->layout()->activate();
   window_->adjustSize();
+  geometry_.LaidOut(window_);
   ApplyTabOrder();
 }
 
@@ -313,6 +321,7 @@ void TForm::AttachMenu(TMainMenu* menu, QWidget* bar) {
   static_cast<QVBoxLayout*>(window_->layout())->insertWidget(0, bar);
   window_->layout()->activate();
   window_->adjustSize();
+  geometry_.LaidOut(window_);
 }
 
 // The bar's own keyboard mode, as Alt pressed and released alone starts it: the bar is

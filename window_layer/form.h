@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "window_layer/control.h"
+#include "window_layer/form_geometry.h"
 #include "window_layer/window_style.h"
 
 class TMainMenu;
@@ -95,6 +96,7 @@ class TForm : public TControl {
   void UnregisterControl(TControl* control);
   void CreateHandle();  // runs AdjustWindowStyle and applies the window kind
   QWidget* Window() const { return window_; }
+  layer::FormGeometry& Geometry() { return geometry_; }
   void AttachMenu(TMainMenu* menu, QWidget* bar);
   void ApplyTabOrder();
   bool Modal() const { return modal_; }
@@ -110,6 +112,7 @@ class TForm : public TControl {
  private:
   void KeepOverMainWindow();
   QWidget* window_;
+  layer::FormGeometry geometry_;
   TMainMenu* menu_ = nullptr;
   QWidget* menuBar_ = nullptr;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;

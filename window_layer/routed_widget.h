@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "window_layer/event_target.h"
+#include "window_layer/form_geometry.h"
 #include "window_layer/window_move.h"
 
 namespace layer {
@@ -59,7 +60,7 @@ class Routed : public Base {
       Base::mousePressEvent(event);
       return;
     }
-    NoteMousePress(event->globalPosition().toPoint());
+    NoteMousePress(ScreenPoint(event->globalPosition()));
     if (owner_->StartsWindowMove(ButtonOf(event->button()), event->position().toPoint().x(), event->position().toPoint().y())) {
       event->accept();
       return;
@@ -71,7 +72,7 @@ class Routed : public Base {
   }
 
   void mouseDoubleClickEvent(QMouseEvent* event) override {
-    NoteMousePress(event->globalPosition().toPoint());
+    NoteMousePress(ScreenPoint(event->globalPosition()));
     if (owner_->StartsWindowMove(ButtonOf(event->button()), event->position().toPoint().x(), event->position().toPoint().y())) {
       event->accept();
       return;

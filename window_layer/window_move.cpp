@@ -5,6 +5,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
+#include <cstdint>
+
+#include "window_layer/form_geometry.h"
 
 namespace layer {
 namespace {
@@ -17,9 +20,14 @@ QPoint& PressPosition() {
 // A window move under the layer's own mouse grab: the window follows the cursor and the
 // move ends with the release of the button, or with the first event that shows no
 // button held (a release the window system lost).
+// The window may be dragged to the ends of the 32-bit range and the mouse beyond them:
+// its place is worked out in 64 bits and stops at the end of the range.
 class WindowMove : public QObject {
  public:
-  WindowMove(QWidget* window, QPoint grabOffset) : window_(window), offset_(grabOffset) {
+  WindowMove(QWidget* window, QPoint press)
+      : window_(window),
+        offsetX_(std::int64_t{press.x()} - window->pos().x()),
+        offsetY_(std::int64_t{press.y()} - window->pos().y()) {
     qApp->installEventFilter(this);
     window_->grabMouse();
   }
@@ -37,11 +45,11 @@ class WindowMove : public QObject {
           End();
           return false;
         }
-        window_->move(e->globalPosition().toPoint() - offset_);
+        Follow(e->globalPosition());
         return true;
       }
       case QEvent::MouseButtonRelease:
-        window_->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - offset_);
+        Follow(static_cast<QMouseEvent*>(event)->globalPosition());
         End();
         return true;
       case QEvent::MouseButtonPress:
@@ -54,8 +62,13 @@ class WindowMove : public QObject {
 
  private:
   void End();
+  void Follow(const QPointF& mouse) {
+    const QPoint at = ScreenPoint(mouse);
+    window_->move(ScreenCoordinate(at.x() - offsetX_), ScreenCoordinate(at.y() - offsetY_));
+  }
   QWidget* window_;
-  QPoint offset_;
+  std::int64_t offsetX_;
+  std::int64_t offsetY_;
 };
 
 WindowMove*& CurrentMove() {
@@ -87,7 +100,7 @@ void StartWindowMove(QWidget* window) {
       window->windowHandle()->startSystemMove()) {
     return;
   }
-  CurrentMove() = new WindowMove(window, LastMousePress() - window->pos());
+  CurrentMove() = new WindowMove(window, LastMousePress());
 }
 
 bool WindowMoveInProgress() { return CurrentMove() != nullptr; }

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 
 #include "Unit2/about_form.h"
 #include "Unit3/memory_form.h"
@@ -42,12 +43,15 @@ class RangeEdgesTest : public ProgramTest {
     };
   }
 
-  // Puts the main window at (left, top), as a move by the window system leaves it.
+  // Puts the main window at (left, top) and lets the window system answer the move. It
+  // keeps its size; its place is where the window system put it (the offscreen one
+  // nudges a window left of the screen by its frame's width, here 2 pixels).
   void PlaceMainWindow(int left, int top) const {
     zelmarin->SetLeft(left);
     zelmarin->SetTop(top);
-    ASSERT_EQ(zelmarin->Left(), left);
-    ASSERT_EQ(zelmarin->Top(), top);
+    QApplication::processEvents();
+    ASSERT_LE(std::abs(std::int64_t{zelmarin->Left()} - left), 2);
+    ASSERT_LE(std::abs(std::int64_t{zelmarin->Top()} - top), 2) << zelmarin->Top();
     ASSERT_EQ(zelmarin->Width(), mainWidth);
     ASSERT_EQ(zelmarin->Height(), mainHeight);
   }
@@ -78,8 +82,8 @@ constexpr const char* kRangeError = "Извините, ошибочка вышл
 // (its top is set), a store overflows after the text and the top, and the extra
 // functions panel docks at the left edge as anywhere else.
 TEST_F(RangeEdgesTest, TheMainWindowsRightEdgeBeyondTheEndOfTheRange) {
-  constexpr int left = 2147483600, top = 200;
-  PlaceMainWindow(left, top);
+  PlaceMainWindow(2147483600, 200);
+  const int left = zelmarin->Left(), top = zelmarin->Top();
   ASSERT_GT(std::int64_t{left} + mainWidth, INT_MAX);
 
   AboutForm->SetLeft(10);
@@ -120,8 +124,8 @@ TEST_F(RangeEdgesTest, TheMainWindowsRightEdgeBeyondTheEndOfTheRange) {
 // The main window's bottom near 2147483647: the About box is centred over it, its own
 // bottom past the end of the range, and shown with its size.
 TEST_F(RangeEdgesTest, TheMainWindowsBottomAtTheEndOfTheRange) {
-  constexpr int left = 300, top = 2147483510;
-  PlaceMainWindow(left, top);
+  PlaceMainWindow(300, INT_MAX - mainHeight / 2);
+  const int left = zelmarin->Left(), top = zelmarin->Top();
   ASSERT_GT(std::int64_t{top} + mainHeight, INT_MAX);
   const std::int64_t boxTop = Centred(top, mainHeight, aboutHeight);
   ASSERT_LE(boxTop, INT_MAX);
@@ -142,8 +146,9 @@ TEST_F(RangeEdgesTest, TheMainWindowsBottomAtTheEndOfTheRange) {
 // The main window at -2147483648: the extra functions panel's left leaves the range and
 // the error report, the real plain dialog here, opens in the middle of the screen.
 TEST_F(RangeEdgesTest, TheMainWindowAtTheStartOfTheRangeAndTheRealErrorReport) {
-  constexpr int left = INT_MIN, top = 250;
-  PlaceMainWindow(left, top);
+  PlaceMainWindow(INT_MIN, 250);
+  const int top = zelmarin->Top();
+  ASSERT_LT(std::int64_t{zelmarin->Left()} - dopWidth, INT_MIN);
   DopForm->SetLeft(7);
   TMessageBoxHandler recorder = SetMessageBoxHandler(nullptr);
   QString text;
@@ -183,11 +188,11 @@ TEST_F(RangeEdgesTest, TheMainWindowAtTheStartOfTheRangeAndTheRealErrorReport) {
 // past the start of the range: it stops at -2147483648; dragged back, it follows the
 // mouse again.
 TEST_F(RangeEdgesTest, APanelDraggedPastTheStartOfTheRangeStopsThere) {
-  constexpr int top = 260;
-  PlaceMainWindow(INT_MIN, top);
+  PlaceMainWindow(INT_MIN, 260);
+  const int top = zelmarin->Top();
   ui.Click("Button1");
   ASSERT_TRUE(MemoryForm->Visible());
-  ASSERT_EQ(MemoryForm->Left(), INT_MIN + mainWidth);
+  ASSERT_EQ(MemoryForm->Left(), zelmarin->Left() + mainWidth);
   QWidget* surface = MemoryForm->Widget();
   const QPoint at(10, 5);
   // Where the mouse holds the panel, from its outer top-left corner.

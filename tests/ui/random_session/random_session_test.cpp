@@ -25,12 +25,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -48,7 +50,7 @@
 
 namespace {
 
-constexpr int kActionsPerSession = 400;
+constexpr int kActionsPerSession = 500;
 constexpr int kLivenessEvery = 40;
 
 std::int64_t EnvNumber(const char* name, std::int64_t otherwise) {
@@ -114,6 +116,7 @@ class RandomSession {
       if (step % kLivenessEvery == 0) CheckLiveness(step);
       if (::testing::Test::HasFailure()) return step;
     }
+    CheckErrorReports();
     return actions;
   }
 
@@ -447,6 +450,20 @@ class RandomSession {
                                                << dialogs_.messages.back().text;
   }
 
+  // Whatever failed on the way was one of the failures the calculator raises on purpose,
+  // each in the words of the error report: none came from the layer or the run time.
+  void CheckErrorReports() const {
+    static const std::vector<std::string> kinds = {"EConvertError", "EZeroDivide", "EOverflow",     "EInvalidOp",
+                                                   "ERangeError",   "EIntOverflow", "EPowerException"};
+    const std::string apology = "Извините, ошибочка вышла - ";
+    for (const ShownMessage& m : dialogs_.messages) {
+      if (m.kind != TMessageKind::PlainDialog) continue;
+      ASSERT_EQ(m.text.rfind(apology, 0), 0u) << m.text;
+      const std::string kind = m.text.substr(apology.size(), m.text.find(':', apology.size()) - apology.size());
+      EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << "seed " << seed_ << ": " << m.text;
+    }
+  }
+
   std::uint64_t seed_;
   std::mt19937_64 random_;
   DialogRecorder& dialogs_;
@@ -467,12 +484,22 @@ class RandomSessionTest : public ProgramTest {
     ProgramTest::SetUp();
   }
 
-  // One session; returns its number of actions.
+  // One session; returns its number of actions. Counts the error reports by kind and
+  // the other boxes in `shown`.
   int RunSession(std::uint64_t seed, int actions) {
     std::printf("session seed %llu\n", static_cast<unsigned long long>(seed));
     std::fflush(stdout);
     RandomSession session(seed, dialogs);
     const int taken = session.Run(actions);
+    const std::string apology = "Извините, ошибочка вышла - ";
+    for (const ShownMessage& m : dialogs.messages) {
+      if (m.kind == TMessageKind::PlainDialog && m.text.rfind(apology, 0) == 0) {
+        ++shown[m.text.substr(apology.size(), m.text.find(':', apology.size()) - apology.size())];
+      } else {
+        ++shown["message box"];
+      }
+    }
+    shown["About box"] += static_cast<long long>(dialogs.modalForms.size());
     if (HasFailure()) {
       ADD_FAILURE() << "seed " << seed << " failed after " << taken << " actions; replay it with\n"
                     << "  ZELMARIN_SESSION_SEED=" << seed << " " << ::testing::internal::GetArgvs()[0]
@@ -482,13 +509,15 @@ class RandomSessionTest : public ProgramTest {
     dialogs.onModal = nullptr;
     return taken;
   }
+
+  std::map<std::string, long long> shown;
 };
 
 // A short fixed set of seeds (or the one seed of ZELMARIN_SESSION_SEED).
 TEST_F(RandomSessionTest, FixedSeedsLeaveAWorkingWindow) {
   if (EnvNumber("ZELMARIN_SOAK_SECONDS", 0) > 0) GTEST_SKIP() << "the long run only";
   const std::int64_t one = EnvNumber("ZELMARIN_SESSION_SEED", -1);
-  std::vector<std::uint64_t> seeds = {1, 2, 3, 4, 5, 6, 7, 8};
+  std::vector<std::uint64_t> seeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
   if (one >= 0) seeds = {static_cast<std::uint64_t>(one)};
   for (std::size_t i = 0; i < seeds.size(); ++i) {
     if (i > 0) Restart();
@@ -512,6 +541,7 @@ TEST_F(RandomSessionTest, SessionsUntilTheTimeIsUp) {
     if (HasFailure()) break;
   }
   std::printf("sessions %lld actions %lld\n", sessions, actions);
+  for (const auto& [what, count] : shown) std::printf("  %s: %lld\n", what.c_str(), count);
 }
 
 }  // namespace
