@@ -40,20 +40,30 @@ QMessageBox::Icon IconOf(unsigned flags) {
   }
 }
 
-// The plain dialog sits in the middle of the screen, not over its owner.
+// The plain dialog sits in the middle of the screen, not over its owner. It starts at the
+// corner of its owner's screen, so that it is never placed over an owner that stands at
+// the ends of the 32-bit range (the window system would give it corners beyond the
+// range there); shown, with its size known, it moves to the middle.
 class CentredBox : public QMessageBox {
  public:
-  using QMessageBox::QMessageBox;
+  CentredBox(QMessageBox::Icon icon, const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+             QWidget* owner)
+      : QMessageBox(icon, title, text, buttons, owner) {
+    screen_ = owner != nullptr && owner->screen() != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen_ != nullptr) move(screen_->availableGeometry().topLeft());
+  }
 
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect area = screen->availableGeometry();
+    if (screen_ == nullptr) return;
+    const QRect area = screen_->availableGeometry();
     const QSize size = frameGeometry().size();
     move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
   }
+
+ private:
+  QScreen* screen_ = nullptr;
 };
 
 // The closed box gives the keyboard back to its owner window, whose focus control then

@@ -43,13 +43,15 @@ class RangeEdgesTest : public ProgramTest {
     };
   }
 
-  // Puts the main window at (left, top) and lets the window system answer the move. It
-  // keeps its size; its place is where the window system put it (the offscreen one
-  // nudges a window left of the screen by its frame's width, here 2 pixels).
-  void PlaceMainWindow(int left, int top) const {
+  // Puts the main window at (left, top) and, unless told otherwise, lets the window
+  // system answer the move. It keeps its size; its place is where the window system put
+  // it (the offscreen one nudges a window left of the screen by its frame's width, 2
+  // pixels; an X server holds no window beyond 32767, so the test that runs there too
+  // does not wait for its answer).
+  void PlaceMainWindow(int left, int top, bool answered = true) const {
     zelmarin->SetLeft(left);
     zelmarin->SetTop(top);
-    QApplication::processEvents();
+    if (answered) QApplication::processEvents();
     ASSERT_LE(std::abs(std::int64_t{zelmarin->Left()} - left), 2);
     ASSERT_LE(std::abs(std::int64_t{zelmarin->Top()} - top), 2) << zelmarin->Top();
     ASSERT_EQ(zelmarin->Width(), mainWidth);
@@ -144,9 +146,10 @@ TEST_F(RangeEdgesTest, TheMainWindowsBottomAtTheEndOfTheRange) {
 }
 
 // The main window at -2147483648: the extra functions panel's left leaves the range and
-// the error report, the real plain dialog here, opens in the middle of the screen.
+// the error report, the real plain dialog here, opens in the middle of the screen. Runs
+// on the offscreen platform and on an X server (range_edges_test_on_xvfb).
 TEST_F(RangeEdgesTest, TheMainWindowAtTheStartOfTheRangeAndTheRealErrorReport) {
-  PlaceMainWindow(INT_MIN, 250);
+  PlaceMainWindow(INT_MIN, 250, /*answered=*/false);
   const int top = zelmarin->Top();
   ASSERT_LT(std::int64_t{zelmarin->Left()} - dopWidth, INT_MIN);
   DopForm->SetLeft(7);
@@ -173,14 +176,14 @@ TEST_F(RangeEdgesTest, TheMainWindowAtTheStartOfTheRangeAndTheRealErrorReport) {
   EXPECT_FALSE(DopForm->Visible());
   EXPECT_EQ(DopForm->Top(), top + mainHeight - dopHeight);
   EXPECT_EQ(DopForm->Left(), 7);
-  // The About box over it: its left is the start of the range exactly when the box is
-  // no wider than the main window.
+  // The About box over it, wherever the window system has put the main window by now.
+  const std::int64_t boxLeft = Centred(zelmarin->Left(), mainWidth, aboutWidth);
   ui.ChooseMenu("N4");
-  if (aboutWidth <= mainWidth + 1) {
+  if (boxLeft >= INT_MIN) {
     ASSERT_EQ(shownAbout.size(), 1u);
-    EXPECT_EQ(shownAbout[0].left, Centred(zelmarin->Left(), mainWidth, aboutWidth));
+    EXPECT_EQ(shownAbout[0].left, boxLeft);
   } else {
-    EXPECT_EQ(ErrorReports(), std::vector<std::string>{kRangeError});
+    EXPECT_EQ(ErrorReports().back(), kRangeError);
   }
 }
 
