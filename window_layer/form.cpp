@@ -294,8 +294,9 @@ void TForm::CreateHandle() {
     if (kind.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
     if (kind.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
   }
+  const int left = geometry_.Left(), top = geometry_.Top();
   window_->setWindowFlags(flags);
-  geometry_.MoveTo(window_, geometry_.Left(), geometry_.Top());
+  geometry_.MoveTo(window_, left, top);
   auto* frame = static_cast<QFrame*>(window_);
   if (kind.BorderLine) {
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);

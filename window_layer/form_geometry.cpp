@@ -49,7 +49,7 @@ void FormGeometry::LaidOut(const QWidget* window) {
 }
 
 void FormGeometry::Resized(const QWidget* window, const QSize& size) {
-  if (window->minimumSize() != window->maximumSize()) Take(size);
+  Take(window->minimumSize() == window->maximumSize() ? window->minimumSize() : size);
 }
 
 void FormGeometry::Take(const QSize& size) {

@@ -39,10 +39,10 @@ class FormGeometry {
   // The window's size after the layer laid it out: its fixed size, or the size it asks
   // for within its limits.
   void LaidOut(const QWidget* window);
-  // The window's size as the window system reports it. A window of fixed size keeps the
-  // size it was laid out with: a window system may report another one for a window
-  // it cannot hold whole (the offscreen one gives a width of 1 to a window whose right
-  // edge lies beyond the range).
+  // The window's size as the window system reports it. A window of fixed size has the
+  // size its layout fixed, whatever the window system reports: it may report another one
+  // for a window that it cannot hold whole (the offscreen one gives a width of 1 to a
+  // window whose right edge lies beyond the range).
   void Resized(const QWidget* window, const QSize& size);
 
  private:

@@ -101,6 +101,9 @@ class RandomSession {
  public:
   RandomSession(std::uint64_t seed, DialogRecorder& dialogs) : seed_(seed), random_(seed), dialogs_(dialogs) {
     trace_ = EnvNumber("ZELMARIN_SESSION_TRACE", 0) != 0;
+    // The session's user never ends the program: "Выход", which the menu bar's keys and
+    // clicks reach as any other item, is disabled for the session.
+    zelmarin->Menu()->Find("N5")->Action()->setEnabled(false);
     // The About box, shown modally, takes a few actions of its own before it is closed.
     dialogs_.onModal = [this](TForm& form) {
       const int n = static_cast<int>(Pick(4));
@@ -355,8 +358,6 @@ class RandomSession {
     auto* bar = zelmarin->Window()->findChild<QMenuBar*>();
     if (bar == nullptr || bar->actions().isEmpty()) return;
     QAction* top = bar->actions()[static_cast<int>(Pick(bar->actions().size()))];
-    // "Выход" ends the program: the session leaves it out.
-    if (top->menu() == nullptr && top->text() == QString::fromUtf8("Выход")) return;
     Note("menu bar " + top->text().toStdString());
     QApplication::setActiveWindow(zelmarin->Window());
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(top).center());

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The long run of the random sessions in the sanitizer build: MINUTES (default 20) of
-# sessions, one after the other, in JOBS programs side by side (default 2), each from a
+# sessions, one after the other, in PROGRAMS side by side (default 2), each from a
 # seed range of its own that starts at FIRST_SEED (default: drawn from the clock).
-#   tests/ui/random_session/soak.sh [MINUTES] [JOBS] [FIRST_SEED]
+#   tests/ui/random_session/soak.sh [MINUTES] [PROGRAMS] [FIRST_SEED]
 # A session that fails, or that a sanitizer report ends, is a finding: its seed and the
 # report go to build-sanitize/soak/findings/, and the run goes on with the next seed.
 # The figures (sessions, actions, findings) are printed at the end and kept in
@@ -17,7 +17,7 @@ first=${3:-$(( $(date +%s) % 100000 * 1000 ))}
 build=${ZELMARIN_SANITIZE_BUILD_DIR:-build-sanitize}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMARIN_SANITIZE=ON >/dev/null || exit 1
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target random_session_test || exit 1
+cmake --build "$build" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" --target random_session_test || exit 1
 program=$build/tests/ui/random_session/random_session_test
 out=$build/soak
 rm -rf "$out"
