@@ -304,7 +304,8 @@ class RandomSession {
     const QPoint at = Chance(50) || size.isEmpty()
                           ? QPoint(size.width() / 2, size.height() / 2)
                           : QPoint(static_cast<int>(Pick(size.width())), static_cast<int>(Pick(size.height())));
-    const bool throughWindow = Chance(30) && form.Window()->windowHandle() != nullptr;
+    const bool throughWindow = Chance(30) && form.Window()->windowHandle() != nullptr &&
+                               WithinTheRange(form.Window()->windowHandle()->geometry());
     Note(std::string(twice ? "double click " : "click ") + std::to_string(button) + " on " + form.Name() + "." +
          control.Name() + (throughWindow ? " through the window" : ""));
     popups_.Start();
@@ -328,6 +329,15 @@ class RandomSession {
       QTest::mouseClick(widget, button, Qt::NoModifier, at);
     }
     popups_.Stop();
+  }
+
+  // Qt Test works out the size of a window it sends input to from its rectangle, which
+  // overflows when the window's corners lie beyond the 32-bit range: such a window gets
+  // its clicks sent to the control.
+  static bool WithinTheRange(const QRect& r) {
+    const std::int64_t width = std::int64_t{r.right()} - r.left() + 1;
+    const std::int64_t height = std::int64_t{r.bottom()} - r.top() + 1;
+    return width >= 0 && width <= INT_MAX && height >= 0 && height <= INT_MAX;
   }
 
   void MoveMouse(TControl& control) {
@@ -501,6 +511,8 @@ class RandomSessionTest : public ProgramTest {
       }
     }
     shown["About box"] += static_cast<long long>(dialogs.modalForms.size());
+    std::printf("session seed %llu: %d actions\n", static_cast<unsigned long long>(seed), taken);
+    std::fflush(stdout);
     if (HasFailure()) {
       ADD_FAILURE() << "seed " << seed << " failed after " << taken << " actions; replay it with\n"
                     << "  ZELMARIN_SESSION_SEED=" << seed << " " << ::testing::internal::GetArgvs()[0]
