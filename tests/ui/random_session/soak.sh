@@ -35,18 +35,23 @@ worker() {
     log=$out/worker$n.$seed.log
     ZELMARIN_SOAK_SECONDS=$(( end - $(date +%s) )) ZELMARIN_SESSION_FIRST_SEED=$seed \
       "$program" --gtest_filter='*SessionsUntilTheTimeIsUp' >"$log" 2>&1
-    local status=$? last
+    local status=$? last done_sessions done_actions
     last=$(grep -o '^session seed [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')
-    local started
-    started=$(grep -c '^session seed ' "$log")
+    # Every session that ended prints its actions; one that a report ended, does not.
+    done_sessions=$(grep -c '^session seed [0-9]*: [0-9]* actions' "$log")
+    done_actions=$(grep -o '^session seed [0-9]*: [0-9]* actions' "$log" | awk '{a += $4} END {print a + 0}')
     if (( status == 0 )); then
-      grep -o '^sessions [0-9]* actions [0-9]*' "$log" >>"$out/worker$n.totals"
+      echo "sessions $done_sessions actions $done_actions" >>"$out/worker$n.totals"
       rm -f "$log"
       break
     fi
-    # The session that failed counts with its actions up to the failure; the ones
-    # before it ran their full length.
-    echo "sessions $started actions $(( (started - 1) * 400 )) partial" >>"$out/worker$n.totals"
+    # The session that failed counts as one, with the actions it took before the
+    # failure uncounted when a sanitizer report ended it.
+    if grep -q "^session seed $last: " "$log"; then
+      echo "sessions $done_sessions actions $done_actions" >>"$out/worker$n.totals"
+    else
+      echo "sessions $(( done_sessions + 1 )) actions $done_actions" >>"$out/worker$n.totals"
+    fi
     mv "$log" "$out/findings/seed-$last.log"
     echo "finding: seed $last (exit status $status), $out/findings/seed-$last.log"
     seed=$(( last + 1 ))
