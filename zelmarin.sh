@@ -1,74 +1,106 @@
 #!/usr/bin/env bash
-# Set-up, build, start and test of the calculator on Debian.
-#   ./zelmarin.sh run     install what is missing, build, start the calculator
-#   ./zelmarin.sh test    install what is missing, build, run every test headless,
-#                         the window tests in a sanitizer build and the Windows
-#                         build's under Wine too
-#   ./zelmarin.sh windows install the Windows tools, cross-build the core and its tests
-#   ./zelmarin.sh bench   build and run the benchmarks
-#   ./zelmarin.sh fuzz [SECONDS]   build and run the fuzzer (clang)
-#   ./zelmarin.sh soak [MINUTES]   long random sessions of the windows under the sanitizers
+# Set-up, build, start and test of the calculator on Debian 12.
+#   ./zelmarin.sh run                 install what the program needs, build it, start it (needs a display)
+#   ./zelmarin.sh test                install that and the test tools, build everything, run every test headless,
+#                                     the window tests in a sanitizer build and the Windows
+#                                     build's under Wine too
+#   ./zelmarin.sh windows             install the Windows tools, cross-build the core and its tests
+#   ./zelmarin.sh bench [--build-only]   install that and Google Benchmark, build the benchmarks, run each one
+#   ./zelmarin.sh fuzz [SECONDS]      install clang, build the fuzzer and run it (600 s unless told)
+#   ./zelmarin.sh soak [MINUTES]      long random sessions of the windows under the sanitizers
+# As root the missing Debian packages are installed with apt-get; as another user the
+# script prints the apt-get command and stops. The build goes to ${ZELMARIN_BUILD_DIR:-build}
+# (the Windows build's to ${ZELMARIN_WINDOWS_BUILD_DIR:-<that>-windows}, the fuzzer's to
+# build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_DIR=${ZELMARIN_BUILD_DIR:-build}
 JOBS=$(nproc 2>/dev/null || echo 2)
 
-PACKAGES=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core qt6-translations-l10n
-  locales
-  xvfb xauth x11-utils
-  desktop-file-utils appstream dpkg-dev
-  clang-14 libclang-rt-14-dev
+# The Debian packages, each named once, in the group of what it is for.
+# The build: every command.
+BUILD_PACKAGES=(
+  cmake ninja-build            # the build system
 )
-
-# The Windows build (windows, test): the mingw-w64 cross compiler with posix threads,
-# GoogleTest's sources to build for it, and Wine with its fonts on a headless X server
-# to run its tests.
+# Building and running the program: run, test, bench.
+PROGRAM_PACKAGES=(
+  g++                          # the C++20 compiler
+  qt6-base-dev                 # Qt 6 Widgets, with its window-system plugins (X11, offscreen)
+  qt6-translations-l10n        # Qt's own texts in Russian (the fields' context menu), loaded at run time
+  fonts-liberation             # Liberation Sans, Serif and Mono, drawn for the forms' Windows font families
+  fonts-dejavu-core            # DejaVu Sans, for any other family a form names
+)
+# A headless X server and the tools that read its windows: test, bench.
+X_SERVER_PACKAGES=(
+  xvfb                         # the X server without a screen
+  x11-utils                    # xwininfo, xprop: the windows' names, state and properties
+)
+# The tests: test.
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev    # GoogleTest and GoogleMock
+  locales                      # ru_RU.UTF-8, the locale with a decimal comma that tests also run under
+  openbox                      # a real window manager on the X server
+  xdotool libxtst-dev          # input sent through the X server (XTest)
+  desktop-file-utils           # desktop-file-validate: the menu entry
+  appstream                    # appstreamcli: the AppStream metainfo
+  dpkg-dev file                # the Debian package: CPack's Debian generator runs dpkg-shlibdeps and file
+  dbus-x11 at-spi2-core        # a session bus and the accessibility bus and registry on it
+  python3-pyatspi gir1.2-atspi-2.0   # a screen reader's view of the program over AT-SPI
+)
+# The Windows build of the core and its tests: test, windows.
 WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64-posix googletest
-  wine wine64 fonts-wine xvfb
+  g++-mingw-w64-x86-64-posix   # the mingw-w64 cross compiler, with posix threads
+  googletest                   # GoogleTest's sources, built for Windows
+  wine wine64 fonts-wine       # Wine and its fonts, to run the Windows tests
 )
-WINDOWS_BUILD_DIR=${ZELMARIN_WINDOWS_BUILD_DIR:-$BUILD_DIR-windows}
+# The benchmarks: bench.
+BENCH_PACKAGES=(
+  libbenchmark-dev             # Google Benchmark
+  pkg-config libx11-dev        # bench/startup.sh builds a bare Qt window and an X11 stopwatch
+)
+# The fuzzer: fuzz.
+FUZZ_PACKAGES=(
+  clang-14 libclang-rt-14-dev  # clang with libFuzzer and the address and undefined-behaviour sanitizers
+)
 
-# install_missing [PACKAGE...]: installs those of the Debian packages (PACKAGES when none
-# are named) that are missing, as root; otherwise prints the command.
+# install_missing PACKAGE...: installs those of the Debian packages that are missing, as
+# root; as another user prints the command and stops.
 install_missing() {
-  local wanted=("$@") missing=()
-  ((${#wanted[@]})) || wanted=("${PACKAGES[@]}")
-  for p in "${wanted[@]}"; do
+  local missing=() p
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
-  if ((${#missing[@]})); then
-    if [[ $(id -u) -eq 0 ]]; then
-      export DEBIAN_FRONTEND=noninteractive
-      apt-get update -qq
-      apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
-    else
-      echo "Missing packages. Run as root:" >&2
-      echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-      exit 1
-    fi
+  ((${#missing[@]})) || return 0
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "Missing packages. Run as root:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
   fi
-  # The core's tests also run under a locale with a decimal comma.
-  if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
-    if [[ $(id -u) -eq 0 ]]; then
-      localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
-    else
-      echo "Missing locale ru_RU.UTF-8. Run as root:" >&2
-      echo "  sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8" >&2
-      exit 1
-    fi
-  fi
+  echo "Installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get -o DPkg::Lock::Timeout=600 update -qq </dev/null
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" </dev/null >/dev/null
 }
 
-configure_and_build() {
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$BUILD_DIR" -j "$JOBS"
+# The core's tests and the window tests also run under a locale with a decimal comma.
+install_comma_locale() {
+  locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$' && return 0
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "Missing locale ru_RU.UTF-8. Run as root:" >&2
+    echo "  sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8" >&2
+    exit 1
+  fi
+  localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 }
+
+# configure OPTION...: the build folder, with each command's options set explicitly, so
+# that one command's choice never carries into another's build.
+configure() {
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+}
+
+WINDOWS_BUILD_DIR=${ZELMARIN_WINDOWS_BUILD_DIR:-$BUILD_DIR-windows}
 
 # The Windows cross build of the core and its tests (the window layer has no Windows
 # back-end yet): optimised as the Linux build, without its debug information, which
@@ -90,41 +122,56 @@ sanitizer_test() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$SANITIZE_BUILD_DIR" --output-on-failure -j "$JOBS"
 }
 
+# The same rule as the program's own: a display named, or a window-system plugin chosen.
+has_display() {
+  [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} || -n ${QT_QPA_PLATFORM:-} ]]
+}
+
 case "${1:-run}" in
   run)
-    install_missing
-    configure_and_build
+    if ! has_display; then
+      echo "zelmarin.sh run: no graphical display (DISPLAY or WAYLAND_DISPLAY is not set): start it in a desktop session, or use ./zelmarin.sh test" >&2
+      exit 2
+    fi
+    install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}"
+    configure -DZELMARIN_WITH_TESTS=OFF -DZELMARIN_WITH_BENCHMARKS=OFF
+    cmake --build "$BUILD_DIR" -j "$JOBS" --target zelmarin
     exec "$BUILD_DIR/zelmarin/zelmarin"
     ;;
   test)
-    install_missing
-    configure_and_build
+    install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+                    "${WINDOWS_PACKAGES[@]}"
+    install_comma_locale
+    configure -DZELMARIN_WITH_TESTS=ON -DZELMARIN_WITH_BENCHMARKS=OFF
+    cmake --build "$BUILD_DIR" -j "$JOBS"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
     sanitizer_test
-    install_missing "${WINDOWS_PACKAGES[@]}"
     build_windows
     tools/wine/wine_ctest.sh "$WINDOWS_BUILD_DIR" -j "$JOBS"
     ;;
   windows)
-    install_missing cmake ninja-build "${WINDOWS_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" xvfb
     build_windows
     echo "Windows build in $WINDOWS_BUILD_DIR; its tests: tools/wine/wine_ctest.sh $WINDOWS_BUILD_DIR"
     ;;
   bench)
-    install_missing
-    configure_and_build -DZELMARIN_WITH_BENCHMARKS=ON
+    install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+    configure -DZELMARIN_WITH_TESTS=OFF -DZELMARIN_WITH_BENCHMARKS=ON
+    cmake --build "$BUILD_DIR" -j "$JOBS"
+    [[ ${2:-} == --build-only ]] && exit 0
     for b in "$BUILD_DIR"/bench/*_bench; do "$b"; done
     ;;
   fuzz)
-    install_missing
+    install_missing "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
     exec fuzz/run_fuzzer.sh "${2:-600}"
     ;;
   soak)
-    install_missing
+    install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_comma_locale
     ZELMARIN_SANITIZE_BUILD_DIR=$SANITIZE_BUILD_DIR exec tests/ui/random_session/soak.sh "${2:-20}"
     ;;
   *)
-    echo "usage: $0 run|test|windows|bench|fuzz [SECONDS]|soak [MINUTES]" >&2
+    echo "usage: $0 run | test | windows | bench [--build-only] | fuzz [SECONDS] | soak [MINUTES]" >&2
     exit 2
     ;;
 esac

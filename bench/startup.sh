@@ -19,9 +19,9 @@ RUNS=${1:-15}
 ((RUNS >= 10)) || { echo "usage: $0 [RUNS >= 10]" >&2; exit 2; }
 BUILD_DIR=${ZELMARIN_BUILD_DIR:-build}
 for tool in Xvfb xwininfo pkg-config g++; do
-  command -v "$tool" >/dev/null || { echo "$0: $tool is missing (./zelmarin.sh test installs it)" >&2; exit 2; }
+  command -v "$tool" >/dev/null || { echo "$0: $tool is missing (./zelmarin.sh bench installs it)" >&2; exit 2; }
 done
-pkg-config --exists x11 || { echo "$0: Xlib (libx11-dev) is missing (./zelmarin.sh test installs it)" >&2; exit 2; }
+pkg-config --exists x11 || { echo "$0: Xlib (libx11-dev) is missing (./zelmarin.sh bench installs it)" >&2; exit 2; }
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" --target zelmarin >/dev/null
