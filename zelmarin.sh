@@ -6,7 +6,8 @@
 #                                     build's under Wine too
 #   ./zelmarin.sh windows             install the Windows tools, cross-build the core and its tests
 #   ./zelmarin.sh bench [--build-only]   install that and Google Benchmark, build the benchmarks, run each one
-#   ./zelmarin.sh fuzz [SECONDS]      install clang, build the fuzzer and run it (600 s unless told)
+#   ./zelmarin.sh fuzz [SECONDS [ARG...]]   install clang, build the fuzzer and run it (600 s unless
+#                                     told; the ARGs go to the fuzzer)
 #   ./zelmarin.sh soak [MINUTES]      long random sessions of the windows under the sanitizers
 # As root the missing Debian packages are installed with apt-get; as another user the
 # script prints the apt-get command and stops. The build goes to ${ZELMARIN_BUILD_DIR:-build}
@@ -163,7 +164,7 @@ case "${1:-run}" in
     ;;
   fuzz)
     install_missing "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
-    exec fuzz/run_fuzzer.sh "${2:-600}"
+    exec fuzz/run_fuzzer.sh "${2:-600}" "${@:3}"
     ;;
   soak)
     install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
@@ -171,7 +172,7 @@ case "${1:-run}" in
     ZELMARIN_SANITIZE_BUILD_DIR=$SANITIZE_BUILD_DIR exec tests/ui/random_session/soak.sh "${2:-20}"
     ;;
   *)
-    echo "usage: $0 run | test | windows | bench [--build-only] | fuzz [SECONDS] | soak [MINUTES]" >&2
+    echo "usage: $0 run | test | windows | bench [--build-only] | fuzz [SECONDS [ARG...]] | soak [MINUTES]" >&2
     exit 2
     ;;
 esac
