@@ -40,6 +40,7 @@ X_SERVER_PACKAGES=(
 # The tests: test.
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev    # GoogleTest and GoogleMock
+  python3                      # tools/include_cycles.py: the window layer's include graph
   locales                      # ru_RU.UTF-8, the locale with a decimal comma that tests also run under
   openbox                      # a real window manager on the X server
   xdotool libxtst-dev          # input sent through the X server (XTest)
