@@ -4,7 +4,9 @@
 # root inside it, with no display and no standard input,
 #   ./zelmarin.sh test    must pass;
 #   ./zelmarin.sh run     must stop at once with one line about the missing display and a
-#                         non-zero exit, having installed nothing it does not need.
+#                         non-zero exit, having installed and built nothing;
+# and once more `./zelmarin.sh run` with Qt's offscreen platform standing in for a
+# display, which must install the program's packages alone, build it and start it.
 # Each command runs in a copy of its own of the fresh root, so that each one's packages
 # show. Prints how long each took and which packages it installed. Not part of the test
 # run: it downloads several hundred MiB and takes many minutes.
@@ -63,7 +65,7 @@ cleanup() {
     echo "$0: something is still mounted under $WORK; the roots are left there" >&2
     return
   fi
-  rm -rf --one-file-system "$WORK/base" "$WORK/root-test" "$WORK/root-run"
+  rm -rf --one-file-system "$WORK/base" "$WORK"/root-*
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -103,7 +105,7 @@ prepare_root() {
     [[ -e $f ]] && cp -a "$f" "$root"/etc/apt/
   done
   cp -L /etc/resolv.conf "$root"/etc/resolv.conf
-  git clone -q --no-hardlinks "$REPO" "$root/root/zelmarin"
+  git clone -q --no-hardlinks --no-checkout "$REPO" "$root/root/zelmarin"
   git -C "$root/root/zelmarin" checkout -q --detach "$COMMIT"
   echo "$root"
 }
@@ -121,36 +123,71 @@ mount_root() {
 
 installed_packages() { chroot "$1" dpkg-query -W -f='${Status} ${Package}\n' | awk '$3 == "installed" { print $4 }' | sort; }
 
-# check COMMAND: runs ./zelmarin.sh COMMAND in a fresh root; sets STATUS, TIME and OUTPUT.
+# program_in ROOT: the process id of the calculator running inside ROOT, if any.
+program_in() {
+  local p
+  for p in /proc/[0-9]*; do
+    [[ $(readlink "$p/root" 2>/dev/null) == "$1" && $(readlink "$p/exe" 2>/dev/null) == */zelmarin/zelmarin ]] &&
+      { echo "${p#/proc/}"; return 0; }
+  done
+  return 1
+}
+
+# check LABEL COMMAND [VAR=VALUE...]: runs ./zelmarin.sh COMMAND in a fresh root of its
+# own, with only the variables given; sets STATUS and TIME. With UNTIL_STARTED=1 the
+# calculator that the command starts is ended once it has run for two seconds (STATUS 0
+# then means it started and was still running).
 check() {
-  local name=$1 root start
-  root=$(prepare_root "$name")
+  local label=$1 command=$2 root start pid=""
+  shift 2
+  root=$(prepare_root "$label")
   mount_root "$root"
-  installed_packages "$root" >"$WORK/$name.before"
+  installed_packages "$root" >"$WORK/$label.before"
   start=$(now)
   set +e
-  chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    bash -c "cd /root/zelmarin && ./zelmarin.sh $name" </dev/null >"$WORK/$name.log" 2>&1
+  chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" \
+    bash -c "cd /root/zelmarin && exec ./zelmarin.sh $command" </dev/null >"$WORK/$label.log" 2>&1 &
+  local chrooted=$!
+  if [[ ${UNTIL_STARTED:-0} == 1 ]]; then
+    while kill -0 "$chrooted" 2>/dev/null && ! pid=$(program_in "$root"); do sleep 1; done
+    if [[ -n $pid ]]; then
+      TIME=$(seconds_since "$start")
+      sleep 2
+      kill -0 "$pid" 2>/dev/null && STARTED=1 || STARTED=0
+      kill "$pid" 2>/dev/null
+    fi
+  fi
+  wait "$chrooted"
   STATUS=$?
   set -e
-  TIME=$(seconds_since "$start")
-  installed_packages "$root" >"$WORK/$name.after"
-  comm -13 "$WORK/$name.before" "$WORK/$name.after" >"$WORK/$name.installed"
+  [[ -n $pid ]] || TIME=$(seconds_since "$start")
+  installed_packages "$root" >"$WORK/$label.after"
+  comm -13 "$WORK/$label.before" "$WORK/$label.after" >"$WORK/$label.installed"
   unmount_all
   echo
-  echo "== ./zelmarin.sh $name: exit code $STATUS after $TIME s; log: $WORK/$name.log"
-  echo "asked for:  $(sed -n 's/^Installing //p' "$WORK/$name.log" | head -n 1)"
-  echo "installed:  $(wc -l <"$WORK/$name.installed") packages in all: $(tr '\n' ' ' <"$WORK/$name.installed")"
+  if [[ -n $pid ]]; then
+    echo "== ./zelmarin.sh $command${*:+ with $*}: the calculator started after $TIME s (then ended by this check); log: $WORK/$label.log"
+  else
+    echo "== ./zelmarin.sh $command${*:+ with $*}: exit code $STATUS after $TIME s; log: $WORK/$label.log"
+  fi
+  echo "asked for:  $(sed -n 's/^Installing //p' "$WORK/$label.log" | head -n 1)"
+  echo "installed:  $(wc -l <"$WORK/$label.installed") packages in all: $(tr '\n' ' ' <"$WORK/$label.installed")"
 }
 
 failed=0
-check test
+check test test
 tail -n 3 "$WORK/test.log"
 if ((STATUS != 0)); then echo "FAIL: ./zelmarin.sh test failed"; failed=1; fi
 
-check run
+check run run
 OUTPUT=$(cat "$WORK/run.log")
-echo "output:     $OUTPUT"
+if [[ $(wc -l <"$WORK/run.log") -le 3 ]]; then
+  echo "output:     $OUTPUT"
+else
+  echo "output:     $(wc -l <"$WORK/run.log") lines, the first and the last:"
+  head -n 1 "$WORK/run.log"
+  tail -n 1 "$WORK/run.log"
+fi
 if ((STATUS == 0)); then echo "FAIL: ./zelmarin.sh run exited 0 without a display"; failed=1; fi
 if [[ $(printf '%s\n' "$OUTPUT" | wc -l) -ne 1 || $OUTPUT != *display* ]]; then
   echo "FAIL: ./zelmarin.sh run did not stop with one line about the display"; failed=1
@@ -158,6 +195,20 @@ fi
 if [[ -s $WORK/run.installed ]]; then echo "FAIL: ./zelmarin.sh run installed packages before it stopped"; failed=1; fi
 if [[ -e $WORK/root-run/root/zelmarin/build ]]; then
   echo "FAIL: ./zelmarin.sh run began a build before it stopped"; failed=1
+fi
+
+# What run installs and builds where there is a display: Qt's offscreen platform stands in
+# for one. The time is until the calculator has started.
+STARTED=0
+UNTIL_STARTED=1 check run-display run QT_QPA_PLATFORM=offscreen
+for p in libgtest-dev xvfb openbox libbenchmark-dev clang-14; do
+  grep -qx "$p" "$WORK/run-display.installed" && { echo "FAIL: ./zelmarin.sh run installed $p"; failed=1; }
+done
+if ((STARTED)); then
+  echo "started:    still running 2 s later"
+  echo "built:      $(grep -c '^\[' "$WORK/run-display.log") steps ($(grep -o '^\[[0-9]*/[0-9]*\]' "$WORK/run-display.log" | tail -n 1))"
+else
+  echo "FAIL: ./zelmarin.sh run with a display did not start the calculator"; tail -n 20 "$WORK/run-display.log"; failed=1
 fi
 
 echo
