@@ -28,14 +28,16 @@ BUILD_PACKAGES=(
 PROGRAM_PACKAGES=(
   g++                          # the C++20 compiler
   qt6-base-dev                 # Qt 6 Widgets, with its window-system plugins (X11, offscreen)
-  qt6-translations-l10n        # Qt's own texts in Russian (the fields' context menu), loaded at run time
+  qt6-translations-l10n        # Qt's own texts in Russian (such as the fields' context menu), read at run time
   fonts-liberation             # Liberation Sans, Serif and Mono, drawn for the forms' Windows font families
   fonts-dejavu-core            # DejaVu Sans, for any other family a form names
 )
-# A headless X server and the tools that read its windows: test, bench.
+# A headless X server, the tools that read its windows and Xlib for the programs that
+# watch them: test, bench.
 X_SERVER_PACKAGES=(
   xvfb                         # the X server without a screen
   x11-utils                    # xwininfo, xprop: the windows' names, state and properties
+  libx11-dev                   # Xlib, for the test programs and the stopwatch that talk to the server
 )
 # The tests: test.
 TEST_PACKAGES=(
@@ -47,7 +49,9 @@ TEST_PACKAGES=(
   desktop-file-utils           # desktop-file-validate: the menu entry
   appstream                    # appstreamcli: the AppStream metainfo
   dpkg-dev file                # the Debian package: CPack's Debian generator runs dpkg-shlibdeps and file
-  dbus-x11 at-spi2-core        # a session bus and the accessibility bus and registry on it
+  dbus-x11                     # a session bus (dbus-daemon, dbus-launch); it also answers the
+                               # accessibility packages' need of one, which would otherwise bring systemd
+  at-spi2-core                 # the accessibility bus and registry on the session bus
   python3-pyatspi gir1.2-atspi-2.0   # a screen reader's view of the program over AT-SPI
 )
 # The Windows build of the core and its tests: test, windows.
@@ -59,7 +63,7 @@ WINDOWS_PACKAGES=(
 # The benchmarks: bench.
 BENCH_PACKAGES=(
   libbenchmark-dev             # Google Benchmark
-  pkg-config libx11-dev        # bench/startup.sh builds a bare Qt window and an X11 stopwatch
+  pkg-config                   # bench/startup.sh builds a bare Qt window and an X11 stopwatch with it
 )
 # The fuzzer: fuzz.
 FUZZ_PACKAGES=(
