@@ -32,10 +32,13 @@ PROGRAM_PACKAGES=(
   fonts-liberation             # Liberation Sans, Serif and Mono, drawn for the forms' Windows font families
   fonts-dejavu-core            # DejaVu Sans, for any other family a form names
 )
-# A headless X server, the tools that read its windows and Xlib for the programs that
-# watch them: test, bench.
+# A headless X server: test, bench, windows (Wine needs a display even for console programs).
 X_SERVER_PACKAGES=(
   xvfb                         # the X server without a screen
+)
+# The tools that read the X server's windows, and Xlib for the programs that watch them:
+# test, bench.
+X_TOOLS_PACKAGES=(
   x11-utils                    # xwininfo, xprop: the windows' names, state and properties
   libx11-dev                   # Xlib, for the test programs and the stopwatch that talk to the server
 )
@@ -145,8 +148,8 @@ case "${1:-run}" in
     exec "$BUILD_DIR/zelmarin/zelmarin"
     ;;
   test)
-    install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
-                    "${WINDOWS_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" \
+                    "${X_TOOLS_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
     install_comma_locale
     configure -DZELMARIN_WITH_TESTS=ON -DZELMARIN_WITH_BENCHMARKS=OFF
     cmake --build "$BUILD_DIR" -j "$JOBS"
@@ -156,12 +159,13 @@ case "${1:-run}" in
     tools/wine/wine_ctest.sh "$WINDOWS_BUILD_DIR" -j "$JOBS"
     ;;
   windows)
-    install_missing "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" xvfb
+    install_missing "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}"
     build_windows
     echo "Windows build in $WINDOWS_BUILD_DIR; its tests: tools/wine/wine_ctest.sh $WINDOWS_BUILD_DIR"
     ;;
   bench)
-    install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" \
+                    "${X_TOOLS_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
     configure -DZELMARIN_WITH_TESTS=OFF -DZELMARIN_WITH_BENCHMARKS=ON
     cmake --build "$BUILD_DIR" -j "$JOBS"
     [[ ${2:-} == --build-only ]] && exit 0
