@@ -176,7 +176,8 @@ case "${1:-run}" in
     exec fuzz/run_fuzzer.sh "${2:-600}" "${@:3}"
     ;;
   soak)
-    install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" \
+                    "${X_TOOLS_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     install_comma_locale
     ZELMARIN_SANITIZE_BUILD_DIR=$SANITIZE_BUILD_DIR exec tests/ui/random_session/soak.sh "${2:-20}"
     ;;
