@@ -14,6 +14,7 @@
 #include <stdlib.h>
 #endif
 
+#include "core/extended_fields.h"
 #include "core/two_over_pi.h"
 
 namespace c_runtime {
@@ -73,17 +74,21 @@ class QuietFloatingPoint {
   ~QuietFloatingPoint() {
     // The x87 flags and control word as they were; the rest of the environment (the
     // register tags above all) as it is now, in one step.
-    unsigned char environment[28];
+    struct {
+      unsigned short control, reserved1, status, reserved2;
+      unsigned char rest[20];
+    } environment{};
     const unsigned short flags = status_ & 0x3F;
     asm volatile(
         "fnstenv %[environment]\n\t"
-        "movw %[control], %[environment]\n\t"
-        "movw 4+%[environment], %%ax\n\t"
+        "movw %[control], %[control_word]\n\t"
+        "movw %[status_word], %%ax\n\t"
         "andw $0xFFC0, %%ax\n\t"
         "orw %[flags], %%ax\n\t"
-        "movw %%ax, 4+%[environment]\n\t"
+        "movw %%ax, %[status_word]\n\t"
         "fldenv %[environment]"
-        : [environment] "=m"(environment)
+        : [environment] "=m"(environment), [control_word] "=m"(environment.control),
+          [status_word] "+m"(environment.status)
         : [control] "r"(control_), [flags] "r"(flags)
         : "ax", "memory");
     asm volatile("ldmxcsr %0" : : "m"(mxcsr_) : "memory");
@@ -166,23 +171,6 @@ namespace {
 
 using u64 = std::uint64_t;
 using u128 = unsigned __int128;
-
-struct Fields {
-  bool negative;
-  int exponent;  // the 15-bit field
-  u64 significand;
-};
-
-Fields FieldsOf(long double value) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &value, sizeof bytes);
-  Fields fields{};
-  std::memcpy(&fields.significand, bytes, 8);
-  const unsigned signAndExponent = bytes[8] | (unsigned(bytes[9]) << 8);
-  fields.negative = (signAndExponent & 0x8000) != 0;
-  fields.exponent = static_cast<int>(signAndExponent & 0x7FFF);
-  return fields;
-}
 
 // significand * 2^power, the significand normalised (top bit set), for a result in the
 // normal range.
@@ -343,7 +331,7 @@ Wide Divide(Wide a, Wide b) {
 }  // namespace
 
 int ReduceByHalfPi(long double x, long double& hi, long double& lo) {
-  const Fields fields = FieldsOf(x);
+  const ExtendedFields fields = FieldsOf(x);
   // |x| < pi/4 (0x3FFE C90FDAA22168C235): nothing to reduce.
   if (fields.exponent < 0x3FFE ||
       (fields.exponent == 0x3FFE && fields.significand < 0xC90FDAA22168C235ULL)) {
@@ -422,7 +410,7 @@ int ReduceByHalfPi(long double x, long double& hi, long double& lo) {
 }
 
 long double Sin(long double x) {
-  const Fields fields = FieldsOf(x);
+  const ExtendedFields fields = FieldsOf(x);
   if (fields.exponent == 0x7FFF) return x - x;  // INF: invalid; NaN stays NaN
   long double hi, lo;
   const int quadrant = ReduceByHalfPi(x, hi, lo);
@@ -432,7 +420,7 @@ long double Sin(long double x) {
 }
 
 long double Cos(long double x) {
-  const Fields fields = FieldsOf(x);
+  const ExtendedFields fields = FieldsOf(x);
   if (fields.exponent == 0x7FFF) return x - x;
   long double hi, lo;
   const int quadrant = ReduceByHalfPi(x, hi, lo);
@@ -442,7 +430,7 @@ long double Cos(long double x) {
 }
 
 long double Tan(long double x) {
-  const Fields fields = FieldsOf(x);
+  const ExtendedFields fields = FieldsOf(x);
   if (fields.exponent == 0x7FFF) return x - x;
   long double hi, lo;
   const int quadrant = ReduceByHalfPi(x, hi, lo);
@@ -458,7 +446,7 @@ long double Tan(long double x) {
 }
 
 long double Exp(long double x) {
-  const Fields fields = FieldsOf(x);
+  const ExtendedFields fields = FieldsOf(x);
   if (fields.exponent == 0x7FFF) {
     if (fields.significand == u64{1} << 63) return fields.negative ? 0.0L : x;  // -INF, +INF
     return x + x;                                                                 // NaN

@@ -14,29 +14,11 @@
 #include <cstring>
 
 #include "core/c_runtime.h"
+#include "core/extended_fields.h"
 #include "core/failures.h"
 #include "core/float_faults.h"
 
 namespace {
-
-// The 80-bit value's fields, read from its bytes (x86-64: significand in bytes 0..7,
-// sign and 15-bit exponent in bytes 8..9).
-struct ExtendedFields {
-  bool negative;
-  unsigned exponent;
-  std::uint64_t significand;
-};
-
-ExtendedFields FieldsOf(long double value) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &value, sizeof bytes);
-  ExtendedFields fields{};
-  std::memcpy(&fields.significand, bytes, 8);
-  const unsigned signAndExponent = bytes[8] | (unsigned(bytes[9]) << 8);
-  fields.negative = (signAndExponent & 0x8000) != 0;
-  fields.exponent = signAndExponent & 0x7FFF;
-  return fields;
-}
 
 constexpr int kSignificantDigits = 15;
 constexpr int kScaledDigits = 18;
