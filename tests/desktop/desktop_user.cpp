@@ -1,0 +1,416 @@
+#include "tests/desktop/desktop_user.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "window_layer/application.h"
+#include "window_layer/dispatch.h"
+#include "window_layer/menu.h"
+#include "zelmarin/except_class.h"
+#include "zelmarin/program_forms.h"
+#include "zelmarin1/main_window.h"
+
+// Xlib last: its macros (None, Bool, Status) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#undef KeyPress
+
+namespace {
+
+// The guard against a stall: a wait that sees no success in this time fails the test.
+// It is no measure of speed; it only keeps a broken program from hanging the suite.
+constexpr auto kStallGuard = std::chrono::seconds(20);
+constexpr auto kPollInterval = std::chrono::milliseconds(5);
+
+TForm* FormNamed(const std::string& name) {
+  for (const auto& form : Application.Forms()) {
+    if (form->Name() == name) return form.get();
+  }
+  return nullptr;
+}
+
+QWidget* TopLevelNamed(const std::string& objectName) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == QString::fromStdString(objectName) && widget->isVisible()) return widget;
+  }
+  return nullptr;
+}
+
+Window XWindowOfWidget(const QWidget* widget) {
+  if (widget == nullptr || widget->windowHandle() == nullptr) return 0;
+  return static_cast<Window>(widget->windowHandle()->winId());
+}
+
+// ---- The keys the program receives ----
+
+std::mutex KeysLock;
+std::vector<ReceivedKey> Keys;
+
+class KeyRecorder : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    // The first receiver: the focus widget (a key goes up to its parents from there).
+    auto* widget = static_cast<QWidget*>(watched);
+    QWidget* focus = QApplication::focusWidget();
+    if (widget == focus || (focus == nullptr && widget->isWindow())) {
+      std::lock_guard lock(KeysLock);
+      Keys.push_back({widget->objectName().toStdString(), widget->window()->objectName().toStdString(),
+                      static_cast<QKeyEvent*>(event)->text()});
+    }
+    return false;
+  }
+};
+
+KeyRecorder* TheKeyRecorder = nullptr;
+
+}  // namespace
+
+std::vector<ReceivedKey> ReceivedKeys() {
+  std::lock_guard lock(KeysLock);
+  return Keys;
+}
+
+void ForgetReceivedKeys() {
+  std::lock_guard lock(KeysLock);
+  Keys.clear();
+}
+
+// ---- DesktopUser ----
+
+DesktopUser::DesktopUser() : display_(XOpenDisplay(nullptr)) {
+  if (display_ == nullptr) ADD_FAILURE() << "the user cannot reach the X server";
+}
+
+DesktopUser::~DesktopUser() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+void DesktopUser::OnProgram(const std::function<void()>& fn) {
+  QMetaObject::invokeMethod(qApp, [&fn] { fn(); }, Qt::BlockingQueuedConnection);
+}
+
+bool DesktopUser::WaitUntil(const std::function<bool()>& condition, const std::string& what) {
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    if (Read<bool>(condition)) return true;
+    if (std::chrono::steady_clock::now() - start > kStallGuard) {
+      ADD_FAILURE() << "stalled waiting until " << what;
+      return false;
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+bool DesktopUser::WaitUntilX(const std::function<bool()>& condition, const std::string& what) {
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    Sync();
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() - start > kStallGuard) {
+      ADD_FAILURE() << "stalled waiting until " << what;
+      return false;
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+QPoint DesktopUser::CentreOf(const std::string& form, const std::string& control) {
+  return Read<QPoint>([&] {
+    TForm* f = FormNamed(form);
+    TControl* c = f != nullptr ? f->FindControl(control) : nullptr;
+    if (c == nullptr) {
+      ADD_FAILURE() << "no control " << form << "." << control;
+      return QPoint();
+    }
+    return c->Widget()->mapToGlobal(c->Widget()->rect().center());
+  });
+}
+
+Window DesktopUser::XWindowOf(const std::string& form) {
+  return Read<Window>([&]() -> Window {
+    TForm* f = FormNamed(form);
+    return f != nullptr ? XWindowOfWidget(f->Window()) : 0;
+  });
+}
+
+Window DesktopUser::WaitForWindow(const std::string& form) {
+  Window window = 0;
+  WaitUntilX([&] { return (window = XWindowOf(form)) != 0 && Viewable(window); }, form + " is on the screen");
+  return window;
+}
+
+Window DesktopUser::WaitForWidget(const std::string& objectName) {
+  Window window = 0;
+  WaitUntilX(
+      [&] {
+        window = Read<Window>([&] { return XWindowOfWidget(TopLevelNamed(objectName)); });
+        return window != 0 && Viewable(window);
+      },
+      objectName + " is on the screen");
+  return window;
+}
+
+void DesktopUser::MoveMouse(QPoint screen) {
+  XTestFakeMotionEvent(display_, -1, screen.x(), screen.y(), CurrentTime);
+  Sync();
+}
+
+void DesktopUser::Click(QPoint screen) {
+  MoveMouse(screen);
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  Sync();
+}
+
+void DesktopUser::Drag(QPoint from, QPoint to) {
+  MoveMouse(from);
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  Sync();
+  constexpr int kSteps = 10;
+  for (int step = 1; step <= kSteps; ++step) MoveMouse(from + (to - from) * step / kSteps);
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  Sync();
+}
+
+void DesktopUser::PressKeys(std::initializer_list<KeySym> keys) {
+  for (KeySym key : keys) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), True, CurrentTime);
+  for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, *it), False, CurrentTime);
+  }
+  Sync();
+}
+
+void DesktopUser::Type(const std::string& keys) {
+  for (char c : keys) {
+    KeySym key = NoSymbol;
+    switch (c) {
+      case '\r': key = XK_Return; break;
+      case '\x1b': key = XK_Escape; break;
+      case ',': key = XK_comma; break;
+      case '-': key = XK_KP_Subtract; break;
+      case '+': key = XK_KP_Add; break;
+      case '*': key = XK_KP_Multiply; break;
+      case '/': key = XK_KP_Divide; break;
+      default:
+        if (c >= '0' && c <= '9') key = XK_0 + (c - '0');
+        break;
+    }
+    if (key == NoSymbol) {
+      ADD_FAILURE() << "no key for '" << c << "'";
+      continue;
+    }
+    PressKeys({key});
+  }
+}
+
+void DesktopUser::ChooseMenu(const std::string& itemName) {
+  // The entry in the menu bar and, for an item of a submenu, the submenu's entry; each
+  // clicked where it is shown.
+  struct Entry {
+    QPoint at;
+    bool shown = false;
+  };
+  auto entryOf = [&](const std::string& name) {
+    return Read<Entry>([&] {
+      TMenuItem* item = zelmarin->MainMenu1.Find(name);
+      if (item == nullptr) return Entry{};
+      for (QObject* host : item->Action()->associatedObjects()) {
+        if (auto* bar = qobject_cast<QMenuBar*>(host); bar != nullptr && bar->isVisible()) {
+          return Entry{bar->mapToGlobal(bar->actionGeometry(item->Action()).center()), true};
+        }
+        if (auto* menu = qobject_cast<QMenu*>(host); menu != nullptr && menu->isVisible()) {
+          return Entry{menu->mapToGlobal(menu->actionGeometry(item->Action()).center()), true};
+        }
+      }
+      return Entry{};
+    });
+  };
+  Entry entry = entryOf(itemName);
+  if (!entry.shown) {
+    // An item of a submenu: open the submenu from the bar first.
+    const std::string parent = Read<std::string>([&] {
+      for (const std::string top : {"N1", "N2", "N5"}) {
+        TMenuItem* item = zelmarin->MainMenu1.Find(top);
+        if (item != nullptr && item->Find(itemName) != nullptr && item != item->Find(itemName)) return top;
+      }
+      return std::string();
+    });
+    if (parent.empty()) {
+      ADD_FAILURE() << "no menu item " << itemName;
+      return;
+    }
+    Click(entryOf(parent).at);
+    WaitUntilX([&] { return (entry = entryOf(itemName)).shown; }, "the submenu of " + parent + " opens");
+  }
+  Click(entry.at);
+}
+
+void DesktopUser::Iconify(Window window) {
+  XIconifyWindow(display_, window, DefaultScreen(display_));
+  Sync();
+}
+
+void DesktopUser::CloseByWindowManager(Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 2;  // a pager or a task bar, as for a user's action
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &event);
+  Sync();
+}
+
+bool DesktopUser::Viewable(Window window) {
+  XWindowAttributes attributes{};
+  if (window == 0 || XGetWindowAttributes(display_, window, &attributes) == 0) return false;
+  return attributes.map_state == IsViewable;
+}
+
+std::vector<long> DesktopUser::Cardinals(Window window, const char* property, const char* type) {
+  Atom actualType = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<long> values;
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, property, False), 0, 1 << 20, False,
+                         XInternAtom(display_, type, False), &actualType, &format, &count, &after,
+                         &data) == Success &&
+      data != nullptr) {
+    if (format == 32) {
+      const long* items = reinterpret_cast<const long*>(data);
+      values.assign(items, items + count);
+    }
+    XFree(data);
+  }
+  return values;
+}
+
+std::vector<std::string> DesktopUser::AtomList(Window window, const char* property) {
+  std::vector<std::string> names;
+  for (long atom : Cardinals(window, property, "ATOM")) {
+    char* name = XGetAtomName(display_, static_cast<Atom>(atom));
+    if (name != nullptr) {
+      names.emplace_back(name);
+      XFree(name);
+    }
+  }
+  return names;
+}
+
+std::string DesktopUser::Utf8Property(Window window, const char* property) {
+  Atom actualType = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string text;
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, property, False), 0, 1 << 16, False,
+                         XInternAtom(display_, "UTF8_STRING", False), &actualType, &format, &count, &after,
+                         &data) == Success &&
+      data != nullptr) {
+    text.assign(reinterpret_cast<const char*>(data), count);
+    XFree(data);
+  }
+  return text;
+}
+
+FrameGeometry DesktopUser::Frame(Window window) {
+  FrameGeometry g;
+  Window root = 0, child = 0;
+  int x = 0, y = 0, rootX = 0, rootY = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (XGetGeometry(display_, window, &root, &x, &y, &width, &height, &border, &depth) == 0) return g;
+  XTranslateCoordinates(display_, window, root, 0, 0, &rootX, &rootY, &child);
+  g.client = QRect(rootX, rootY, static_cast<int>(width), static_cast<int>(height));
+  const std::vector<long> extents = Cardinals(window, "_NET_FRAME_EXTENTS");
+  if (extents.size() == 4) {
+    g.left = static_cast<int>(extents[0]);
+    g.right = static_cast<int>(extents[1]);
+    g.top = static_cast<int>(extents[2]);
+    g.bottom = static_cast<int>(extents[3]);
+  }
+  g.outer = g.client.adjusted(-g.left, -g.top, g.right, g.bottom);
+  return g;
+}
+
+Window DesktopUser::ActiveWindow() {
+  const std::vector<long> active = Cardinals(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW", "WINDOW");
+  return active.empty() ? 0 : static_cast<Window>(active[0]);
+}
+
+Window DesktopUser::TransientFor(Window window) {
+  Window parent = 0;
+  return XGetTransientForHint(display_, window, &parent) != 0 ? parent : 0;
+}
+
+Window DesktopUser::KeyboardFocus() {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  return focus;
+}
+
+void DesktopUser::Sync() {
+  if (display_ != nullptr) XSync(display_, False);
+}
+
+// ---- DesktopTest ----
+
+namespace {
+TExceptClass TestExceptClass;
+}
+
+void DesktopTest::SetUp() {
+  SetFailureHook([](TObject* sender, const Exception& e) { TestExceptClass.HandleException(sender, e); });
+  if (TheKeyRecorder == nullptr) {
+    TheKeyRecorder = new KeyRecorder;
+    qApp->installEventFilter(TheKeyRecorder);
+  }
+  ForgetReceivedKeys();
+  CreateProgramForms();
+  zelmarin->Show();
+}
+
+void DesktopTest::TearDown() {
+  Application.DestroyForms();
+  SetFailureHook(nullptr);
+}
+
+void DesktopTest::RunAsUser(const std::function<void(DesktopUser&)>& scenario) {
+  QEventLoop loop;
+  std::thread user([&] {
+    {
+      DesktopUser desktop;
+      if (desktop.Connected()) {
+        // The main window is on the screen and active before the user starts.
+        const Window main = desktop.WaitForWindow("zelmarin");
+        desktop.WaitUntilX([&] { return desktop.ActiveWindow() == main; }, "the main window is active");
+        scenario(desktop);
+      }
+      // Whatever the scenario left open goes away, so that every modal loop ends.
+      desktop.OnProgram([] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+          if (widget->isVisible() && widget != zelmarin->Window()) widget->hide();
+        }
+      });
+    }
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  loop.exec();
+  user.join();
+}

@@ -1,0 +1,310 @@
+// The program on a desktop with a window manager: modal dialogs and message boxes as the
+// window manager sees them and however they are closed, the keyboard after a click on a
+// side panel, and the placement rules on the outer frames. Input goes through the X
+// server, so the window manager takes part as it does for a user.
+
+#include <X11/keysym.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QWidget>
+#include <algorithm>
+#include <string>
+
+#include "Unit2/about_form.h"
+#include "Unit3/memory_form.h"
+#include "Unit4/dop_form.h"
+#include "core/cp1251.h"
+#include "tests/desktop/desktop_user.h"
+#include "window_layer/application.h"
+#include "zelmarin1/main_window.h"
+
+namespace {
+
+using WindowManagerTest = DesktopTest;
+
+std::string Text(const TEdit& edit) { return Cp1251ToUtf8(edit.Text()); }
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// What a window asks of the window manager in its Motif hints: functions (word 1) and
+// decorations (word 2), each with a minimise and a maximise bit.
+struct AskedButtons {
+  bool minimise = true, maximise = true;
+};
+AskedButtons Asked(DesktopUser& user, Window window) {
+  const std::vector<long> hints = user.Cardinals(window, "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS");
+  AskedButtons asked;
+  if (hints.size() < 3) return asked;
+  const bool functions = (hints[0] & 1) != 0 && (hints[1] & 1) == 0;    // MWM_HINTS_FUNCTIONS, not MWM_FUNC_ALL
+  const bool decorations = (hints[0] & 2) != 0 && (hints[2] & 1) == 0;  // MWM_HINTS_DECORATIONS
+  asked.minimise = !(functions && (hints[1] & 8) == 0) && !(decorations && (hints[2] & 32) == 0);
+  asked.maximise = !(functions && (hints[1] & 16) == 0) && !(decorations && (hints[2] & 64) == 0);
+  return asked;
+}
+
+// A dialog that belongs to the main window: transient for it, typed as a dialog, asking
+// for neither a minimise nor a maximise button, and carrying the program's icon.
+void ExpectDialogOfTheMainWindow(DesktopUser& user, Window dialog, Window main, const std::string& what) {
+  EXPECT_EQ(user.TransientFor(dialog), main) << what << " is not transient for the main window";
+  const std::vector<std::string> types = user.AtomList(dialog, "_NET_WM_WINDOW_TYPE");
+  EXPECT_TRUE(!types.empty() && types.front() == "_NET_WM_WINDOW_TYPE_DIALOG") << what << " is not typed a dialog";
+  const AskedButtons asked = Asked(user, dialog);
+  EXPECT_FALSE(asked.minimise) << what << " asks for a minimise button";
+  EXPECT_FALSE(asked.maximise) << what << " asks for a maximise button";
+  // The program's own icon (a window without one gets the window manager's).
+  const std::vector<long> icon = user.Cardinals(dialog, "_NET_WM_ICON");
+  EXPECT_TRUE(icon.size() > 2 && icon == user.Cardinals(main, "_NET_WM_ICON")) << what << " lacks the program's icon";
+}
+
+// The main window takes input again: a click into the first input and a key reach it.
+void ExpectMainWindowTakesInput(DesktopUser& user, Window main, const std::string& after) {
+  ASSERT_TRUE(user.WaitUntilX([&] { return user.Viewable(main); }, "the main window is shown after " + after));
+  user.Click("zelmarin", "Button4");  // "C" of the first row: empty first input with the focus
+  user.Click("zelmarin", "Edit1");
+  user.Type("7");
+  user.WaitUntil([] { return zelmarin->Edit1.Text() == "7"; }, "a key reaches the first input after " + after);
+  EXPECT_EQ(user.ActiveWindow(), main) << "after " << after;
+}
+
+// The ways a modal window goes away: by its close button, by Alt+F4, by the window
+// manager minimising it (openbox offers the button whatever the window asks).
+struct WayToClose {
+  const char* name;
+  void (*close)(DesktopUser&, Window);
+};
+const WayToClose kWaysToClose[] = {
+    {"the close button", [](DesktopUser& user, Window w) { user.CloseByWindowManager(w); }},
+    {"Alt+F4", [](DesktopUser& user, Window) { user.PressKeys({XK_Alt_L, XK_F4}); }},
+    {"minimising it", [](DesktopUser& user, Window w) { user.Iconify(w); }},
+};
+
+TEST_F(WindowManagerTest, AboutBoxIsAModalDialogThatEndsCleanlyHoweverItGoesAway) {
+  RunAsUser([&](DesktopUser& user) {
+    const Window main = user.WaitForWindow("zelmarin");
+    for (const WayToClose& way : kWaysToClose) {
+      SCOPED_TRACE(way.name);
+      user.Click("zelmarin", "Button4");
+      user.ChooseMenu("N4");
+      const Window box = user.WaitForWindow("AboutForm");
+      ExpectDialogOfTheMainWindow(user, box, main, "the About box");
+      // While the box is up, the main window takes no input.
+      user.Click("zelmarin", "Edit1");
+      user.Type("5");
+      way.close(user, box);
+      ASSERT_TRUE(user.WaitUntil([] { return !AboutForm->Visible() && !AboutForm->Modal(); },
+                                 std::string("the About box is closed by ") + way.name));
+      EXPECT_EQ(Text(zelmarin->Edit1), "") << "a key reached the main window under the modal box";
+      ExpectMainWindowTakesInput(user, main, way.name);
+      if (HasFatalFailure()) return;
+    }
+  });
+}
+
+// The program's message boxes: "Ошибка ввода" (both inputs empty, Enter in the second),
+// "Вычисление" (two numbers, no operation) and the error report (a factorial too big).
+struct BoxCase {
+  const char* caption;
+  const char* objectName;
+  void (*raise)(DesktopUser&);
+};
+const BoxCase kBoxes[] = {
+    {"Ошибка ввода", "MessageBox",
+     [](DesktopUser& user) {
+       user.Click("zelmarin", "Edit2");
+       user.Type("\r");
+     }},
+    {"Вычисление", "MessageBox",
+     [](DesktopUser& user) {
+       user.Click("zelmarin", "Edit1");
+       user.Type("2");
+       user.Click("zelmarin", "Edit2");
+       user.Type("3\r");
+     }},
+    {"zelmarin", "PlainDialog",
+     [](DesktopUser& user) {
+       if (!user.Read<bool>([] { return DopForm->Visible(); })) user.ChooseMenu("N1");
+       user.WaitForWindow("DopForm");
+       user.Click("zelmarin", "Edit1");
+       user.Type("1755");
+       user.Click("DopForm", "FactorButton");
+     }},
+};
+
+const WayToClose kWaysToCloseABox[] = {
+    {"Escape", [](DesktopUser& user, Window) { user.Type("\x1b"); }},
+    {"the close button", [](DesktopUser& user, Window w) { user.CloseByWindowManager(w); }},
+    {"minimising it", [](DesktopUser& user, Window w) { user.Iconify(w); }},
+};
+
+TEST_F(WindowManagerTest, MessageBoxesBelongToTheMainWindowShowTheirCaptionAndNeverHideTheProgram) {
+  RunAsUser([&](DesktopUser& user) {
+    const Window main = user.WaitForWindow("zelmarin");
+    for (const BoxCase& box : kBoxes) {
+      for (const WayToClose& way : kWaysToCloseABox) {
+        SCOPED_TRACE(std::string(box.caption) + ", closed by " + way.name);
+        user.Click("zelmarin", "Button4");
+        user.Click("zelmarin", "Button6");
+        box.raise(user);
+        const Window shown = user.WaitForWidget(box.objectName);
+        ExpectDialogOfTheMainWindow(user, shown, main, std::string("the box ") + box.caption);
+        EXPECT_EQ(user.Utf8Property(shown, "_NET_WM_NAME"), box.caption);
+        // The caption fits: the box is at least as wide as the caption in the title font
+        // with room for the icon and the buttons of the title bar.
+        const int needed = user.Read<int>([&] {
+          QFont title = QApplication::font();
+          title.setBold(true);
+          return QFontMetrics(title).horizontalAdvance(QString::fromUtf8(box.caption));
+        });
+        const FrameGeometry frame = user.Frame(shown);
+        EXPECT_GE(frame.outer.width(), needed + 100) << "the caption does not fit";
+        way.close(user, shown);
+        ASSERT_TRUE(user.WaitUntil([&] { return QApplication::activeModalWidget() == nullptr; },
+                                   std::string("the box ") + box.caption + " is closed by " + way.name));
+        ExpectMainWindowTakesInput(user, main, std::string("the box ") + box.caption + " closed by " + way.name);
+        if (HasFatalFailure()) return;
+      }
+    }
+  });
+}
+
+// A function button of the panel gives the keyboard to the target field: the next key
+// lands there every time, also when the window manager's click activation of the panel
+// comes late.
+TEST_F(WindowManagerTest, KeysAfterAFunctionButtonReachTheTargetFieldEveryTime) {
+  RunAsUser([&](DesktopUser& user) {
+    const Window main = user.WaitForWindow("zelmarin");
+    user.ChooseMenu("N1");
+    user.WaitForWindow("DopForm");
+    for (int round = 1; round <= 25; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      user.Click("zelmarin", "Button4");
+      ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Focused() && zelmarin->Edit1.Text().empty(); },
+                                 "the first input is empty and has the focus"));
+      user.Type("16");
+      ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "16"; }, "16 is typed"));
+      user.Click("DopForm", "KorButton");
+      ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "4"; }, "the root is taken"));
+      ForgetReceivedKeys();
+      user.Type("1");
+      ASSERT_TRUE(user.WaitUntil([] { return !ReceivedKeys().empty(); }, "the key 1 reaches the program"))
+          << "keyboard focus on X window " << user.KeyboardFocus() << ", active " << user.ActiveWindow() << "; main "
+          << main << ", panel " << user.XWindowOf("DopForm");
+      const ReceivedKey key = ReceivedKeys().front();
+      EXPECT_EQ(key.widget, "Edit1") << "the key went to " << key.window << "." << key.widget;
+      EXPECT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "41"; }, "the first input reads 41"));
+      EXPECT_EQ(user.ActiveWindow(), main);
+    }
+  });
+}
+
+// The placement rules count outer frames, decorations included: the main window's
+// designed place, the panels docked to its frame, the About box centred over it. They
+// hold at the start and after the user has dragged the main window by its title bar.
+TEST_F(WindowManagerTest, DesignedPlaceDockingAndCentringCountTheOuterFrames) {
+  RunAsUser([&](DesktopUser& user) {
+    const Window main = user.WaitForWindow("zelmarin");
+    FrameGeometry frame = user.Frame(main);
+    EXPECT_EQ(frame.outer.topLeft(), QPoint(191, 109)) << "client at " << frame.client.x() << "," << frame.client.y();
+    EXPECT_GT(frame.top, 0) << "the window manager reports no title bar";
+
+    for (int placeTry = 0; placeTry < 2; ++placeTry) {
+      SCOPED_TRACE(placeTry == 0 ? "at the designed place" : "after a drag of the title bar");
+      frame = user.Frame(main);
+      // The functions panel: its right edge on the main window's left edge, bottoms
+      // aligned.
+      user.ChooseMenu("N1");
+      const Window dop = user.WaitForWindow("DopForm");
+      const FrameGeometry panel = user.Frame(dop);
+      EXPECT_EQ(panel.outer.right() + 1, frame.outer.left());
+      EXPECT_EQ(panel.outer.bottom(), frame.outer.bottom());
+      user.ChooseMenu("N1");
+      ASSERT_TRUE(user.WaitUntil([] { return !DopForm->Visible(); }, "the functions panel is hidden"));
+      // The memory panel: its top-left corner on the main window's top-right corner.
+      user.Click("zelmarin", "Button1");
+      const Window memory = user.WaitForWindow("MemoryForm");
+      EXPECT_EQ(user.Frame(memory).outer.topLeft(), QPoint(frame.outer.right() + 1, frame.outer.top()));
+      user.OnProgram([] { MemoryForm->Hide(); });
+      // The About box, centred over the main window's frame (the halves truncated).
+      user.ChooseMenu("N4");
+      const Window box = user.WaitForWindow("AboutForm");
+      const FrameGeometry about = user.Frame(box);
+      EXPECT_EQ(about.outer.top(), CentredOrigin(frame.outer.top(), frame.outer.height(), about.outer.height()));
+      EXPECT_EQ(about.outer.left(), CentredOrigin(frame.outer.left(), frame.outer.width(), about.outer.width()));
+      user.CloseByWindowManager(box);
+      ASSERT_TRUE(user.WaitUntil([] { return !AboutForm->Visible(); }, "the About box is closed"));
+
+      if (placeTry == 0) {
+        // The user drags the main window by its title bar.
+        const QPoint grip(frame.outer.left() + 60, frame.outer.top() + frame.top / 2);
+        user.Drag(grip, grip + QPoint(200, 150));
+        ASSERT_TRUE(user.WaitUntilX(
+            [&] { return user.Frame(main).outer.topLeft() == frame.outer.topLeft() + QPoint(200, 150); },
+            "the main window follows the drag"));
+        ASSERT_TRUE(user.WaitUntil([&] { return zelmarin->Left() == frame.outer.left() + 200; },
+                                   "the program learns the new place"));
+      }
+    }
+  });
+}
+
+// The help window: titled by its help file's own title, with the program's icon, a
+// plain frame (no strip along its bottom edge), and Back and Forward for its links.
+TEST_F(WindowManagerTest, HelpWindowIsTitledByItsFileAndGoesBackAndForwardOverItsLinks) {
+  RunAsUser([&](DesktopUser& user) {
+    const Window main = user.WaitForWindow("zelmarin");
+    user.ChooseMenu("Hlp");
+    const Window help = user.WaitForWidget("HelpWindow");
+    EXPECT_EQ(user.Utf8Property(help, "_NET_WM_NAME"), "Зелмарин — помощь");
+    const std::vector<long> icon = user.Cardinals(help, "_NET_WM_ICON");
+    EXPECT_TRUE(icon.size() > 2 && icon == user.Cardinals(main, "_NET_WM_ICON")) << "the help window lacks the program's icon";
+    const FrameGeometry frame = user.Frame(help);
+    EXPECT_EQ(frame.bottom, frame.left) << "a strip of " << frame.bottom << " pixels along the bottom edge";
+
+    auto browser = [] {
+      QWidget* window = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "HelpWindow" && w->isVisible()) window = w;
+      }
+      if (window == nullptr) return static_cast<QTextBrowser*>(nullptr);
+      auto* text = qobject_cast<QTextBrowser*>(window);
+      return text != nullptr ? text : window->findChild<QTextBrowser*>();
+    };
+    auto scrolled = [&] { return user.Read<int>([&] { return browser()->verticalScrollBar()->value(); }); };
+    auto buttonAt = [&](const char* name) {
+      return user.Read<QPoint>([&] {
+        QWidget* window = browser()->window();
+        QWidget* button = window->findChild<QWidget*>(QString::fromLatin1(name));
+        if (button == nullptr || !button->isVisible()) return QPoint(-1, -1);
+        return button->mapToGlobal(button->rect().center());
+      });
+    };
+    const int contents = scrolled();
+    // The link "Операции" of the contents.
+    const QPoint link = user.Read<QPoint>([&] {
+      QTextBrowser* text = browser();
+      const QTextCursor found = text->document()->find(QString::fromUtf8("Операции"));
+      return text->viewport()->mapToGlobal(text->cursorRect(found).center() - QPoint(20, 0));
+    });
+    user.Click(link);
+    ASSERT_TRUE(user.WaitUntil([&] { return browser()->verticalScrollBar()->value() > contents + 50; },
+                               "the link is followed"));
+    const int topic = scrolled();
+    const QPoint back = buttonAt("HelpBack");
+    const QPoint forward = buttonAt("HelpForward");
+    ASSERT_NE(back, QPoint(-1, -1)) << "the help window has no Back button";
+    ASSERT_NE(forward, QPoint(-1, -1)) << "the help window has no Forward button";
+    user.Click(back);
+    EXPECT_TRUE(user.WaitUntil([&] { return browser()->verticalScrollBar()->value() == contents; },
+                               "Back returns to the contents"));
+    user.Click(forward);
+    EXPECT_TRUE(user.WaitUntil([&] { return browser()->verticalScrollBar()->value() == topic; },
+                               "Forward returns to the topic"));
+  });
+}
+
+}  // namespace
