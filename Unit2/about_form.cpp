@@ -1,5 +1,6 @@
 #include "Unit2/about_form.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -70,6 +71,15 @@ void TAboutForm::Label3Click(TObject*) { ShellExecute(nullptr, "open", HomePageU
 
 void TAboutForm::Label6Click(TObject*) {
   ShellExecute(nullptr, "open", "mailto:" + DeveloperContact, "", "", SW_HIDE);
+}
+
+void TKeptInsideLabel::FormShowing() {
+  TLabel::FormShowing();
+  if (designedLeft_ < 0) designedLeft_ = Left();
+  const int room = OwnerForm()->ClientWidth() - margin_;
+  int left = designedLeft_;
+  if (left + Width() > room) left = std::max(margin_, room - Width());
+  if (left != Left()) SetLeft(left);
 }
 
 int CentredOrigin(int ownerOrigin, int ownerExtent, int extent) {

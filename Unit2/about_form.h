@@ -10,6 +10,20 @@
 #include "window_layer/form.h"
 #include "window_layer/labels.h"
 
+// A link label that keeps clear of the box's right border: sized to its text like every
+// label, it stays at its designed left while the text leaves at least `margin` pixels to
+// the border, and moves left as far as needed (never closer than `margin` to the left
+// border) for an address wider than the one the box was drawn for.
+class TKeptInsideLabel : public TLabel {
+ public:
+  TKeptInsideLabel(TControl* parent, std::string name, int margin) : TLabel(parent, std::move(name)), margin_(margin) {}
+  void FormShowing() override;
+
+ private:
+  int margin_;
+  int designedLeft_ = -1;
+};
+
 class TAboutForm : public TForm {
  public:
   TAboutForm();
@@ -21,7 +35,9 @@ class TAboutForm : public TForm {
   TLabel Label5{this, "Label5"};  // "e-mail:"
   TLabel Label6{this, "Label6"};  // DeveloperContact, a link
   TLabel Label4{this, "Label4"};  // "Домашняя страничка:"
-  TLabel Label3{this, "Label3"};  // HomePageUrl, a link
+  // HomePageUrl, a link, as far from the right border as the e-mail address above it
+  // is by design (193 - 53 - 133 = 7 pixels).
+  TKeptInsideLabel Label3{this, "Label3", 7};
 
   // The home page: the desktop opens HomePageUrl. Its outcome is not reported.
   void Label3Click(TObject* Sender);

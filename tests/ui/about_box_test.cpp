@@ -144,7 +144,14 @@ TEST_F(AboutBoxTest, LabelsSitWithTheirTextsFontsAndColours) {
     const auto& label = static_cast<const TLabel&>(about.Control(r.name));
     const QWidget* widget = label.Widget();
     EXPECT_EQ(widget->objectName().toStdString(), r.name);
-    EXPECT_EQ(widget->pos(), QPoint(r.left, r.top)) << r.name;
+    // The home page moves left of its designed place when its text would come close to the
+    // right border (TheHomePageAddressKeepsClearOfTheBorders).
+    if (std::string(r.name) == "Label3") {
+      EXPECT_LE(widget->x(), r.left) << r.name;
+      EXPECT_EQ(widget->y(), r.top) << r.name;
+    } else {
+      EXPECT_EQ(widget->pos(), QPoint(r.left, r.top)) << r.name;
+    }
     EXPECT_EQ(about.Text(r.name), r.text) << r.name;
     EXPECT_EQ(label.Font().Name, r.font) << r.name;
     EXPECT_EQ(label.Font().Height, r.height) << r.name;
@@ -164,6 +171,16 @@ TEST_F(AboutBoxTest, LabelsSitWithTheirTextsFontsAndColours) {
   EXPECT_TRUE(home->autoFillBackground());
   EXPECT_EQ(home->palette().color(QPalette::Window), QColor(255, 255, 0));
   EXPECT_FALSE(about.Widget("Label6")->autoFillBackground());
+}
+
+// The home page address keeps as far from the right border as the e-mail address above
+// it (7 pixels): an address wider than the one the box was drawn for moves left, not
+// into the border.
+TEST_F(AboutBoxTest, TheHomePageAddressKeepsClearOfTheBorders) {
+  const QWidget* home = about.Widget("Label3");
+  EXPECT_LE(home->x() + home->width(), AboutForm->ClientWidth() - 7) << "right edge at " << home->x() + home->width();
+  EXPECT_GE(home->x(), 7);
+  EXPECT_EQ(home->y(), 114);
 }
 
 TEST_F(AboutBoxTest, TheMenuItemCentresTheBoxOverTheMainWindowAndShowsItModally) {

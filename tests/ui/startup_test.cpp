@@ -70,7 +70,7 @@ TEST_F(StartupTest, LabelsOfAFormNotShownYetAreMeasuredWhenItShowsOrWhenTheyAreR
   // Written while the form was never shown, then shown.
   AboutForm->Label2.SetCaption("Версия 1.4 с более длинной строкой"_cp);
   AboutForm->Show();
-  for (const TLabel* label : {&AboutForm->Label1, &AboutForm->Label2, &AboutForm->Label3}) {
+  for (const TLabel* label : std::initializer_list<const TLabel*>{&AboutForm->Label1, &AboutForm->Label2, &AboutForm->Label3}) {
     EXPECT_TRUE(fitsItsText(*label)) << label->Name();
   }
   AboutForm->Hide();
