@@ -28,6 +28,7 @@ BUILD_PACKAGES=(
 PROGRAM_PACKAGES=(
   g++                          # the C++20 compiler
   qt6-base-dev                 # Qt 6 Widgets, with its window-system plugins (X11, offscreen)
+  libxcb1-dev                  # XCB: the window layer reads the frames the X11 window manager states
   qt6-translations-l10n        # Qt's own texts in Russian (such as the fields' context menu), read at run time
   fonts-liberation             # Liberation Sans, Serif and Mono, drawn for the forms' Windows font families
   fonts-dejavu-core            # DejaVu Sans, for any other family a form names

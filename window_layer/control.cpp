@@ -1,5 +1,7 @@
 #include "window_layer/control.h"
 
+#include "window_layer/activation.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -119,6 +121,7 @@ void TControl::SetFocus() {
     QApplication::setActiveWindow(window);
   }
   widget_->setFocus(Qt::OtherFocusReason);
+  layer::KeepActive(window);
 }
 
 bool TControl::Focused() const {

@@ -14,7 +14,9 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "window_layer/dialog_window.h"
 #include "window_layer/dispatch.h"
+#include "window_layer/frame_extents.h"
 #include "window_layer/qt_internal.h"
 #include "window_layer/routed_widget.h"
 
@@ -46,7 +48,9 @@ class FormWindow : public QFrame {
   }
   void hideEvent(QHideEvent* event) override {
     QFrame::hideEvent(event);
-    if (modalLoop != nullptr) modalLoop->quit();
+    // A window manager's own hiding (minimising) leaves the window shown for the program;
+    // only a real hiding ends the modal loop (window_layer/dialog_window.h).
+    if (modalLoop != nullptr && !event->spontaneous()) modalLoop->quit();
     // A panel or dialog that goes away with the keyboard leaves no window active: the
     // main window takes it back, with its own focus control. Without a window manager
     // (and under some) nothing else would, and the keys would reach no window.
@@ -138,29 +142,13 @@ TForm::~TForm() {
 std::string TForm::Caption() const { return FromQString(window_->windowTitle()); }
 void TForm::SetCaption(const std::string& caption) { window_->setWindowTitle(ToQString(caption)); }
 
-namespace {
-// The frame the window system adds around a window that has not been shown yet: that of
-// a shown window of the same kind, else none.
-QMargins EstimatedFrame(const QWidget* window) {
-  if (window->windowHandle() != nullptr && window->isVisible()) return window->windowHandle()->frameMargins();
-  if (window->windowFlags() & Qt::FramelessWindowHint) return {};
-  for (const TForm* form : LiveForms()) {
-    const QWidget* other = form->Window();
-    if (other != window && other->isVisible() && other->windowHandle() != nullptr &&
-        !(other->windowFlags() & Qt::FramelessWindowHint)) {
-      return other->windowHandle()->frameMargins();
-    }
-  }
-  return {};
-}
-}  // namespace
-
 // The layer's own record (window_layer/form_geometry.h): a window may stand at the ends of
-// the 32-bit range, where its corners lie beyond it.
+// the 32-bit range, where its corners lie beyond it. The frame is the window manager's
+// (window_layer/frame_extents.h).
 int TForm::Left() const { return geometry_.Left(); }
 int TForm::Top() const { return geometry_.Top(); }
-int TForm::Width() const { return geometry_.Width(EstimatedFrame(window_)); }
-int TForm::Height() const { return geometry_.Height(EstimatedFrame(window_)); }
+int TForm::Width() const { return geometry_.Width(layer::FrameOf(window_)); }
+int TForm::Height() const { return geometry_.Height(layer::FrameOf(window_)); }
 void TForm::SetLeft(int left) { geometry_.MoveTo(window_, left, geometry_.Top()); }
 void TForm::SetTop(int top) { geometry_.MoveTo(window_, geometry_.Left(), top); }
 
@@ -184,6 +172,7 @@ bool TForm::Visible() const { return window_->isVisible(); }
 void TForm::Show() {
   CreateHandle();
   KeepOverMainWindow();
+  layer::PlaceFrameBeforeFirstShowing(window_);
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -213,6 +202,9 @@ void TForm::ShowModal() {
     Dispatch(this, [&] { handler(*this); });
     window_->hide();
   } else {
+    // A dialog of the main window for the window manager.
+    TForm* main = MainForm();
+    layer::MakeDialogOf(window_, main != nullptr && main != this ? main->Window() : nullptr);
     QEventLoop loop;
     window->modalLoop = &loop;
     Show();
@@ -233,6 +225,9 @@ void TForm::SetIcon(const std::string& imagePath) {
 void TForm::SetIcon(const char* const* xpm) {
   QPixmap pixmap(xpm);
   if (!pixmap.isNull()) window_->setWindowIcon(pixmap);
+  // The first icon given stands for the program: the windows without one of their own
+  // (dialogs, message boxes, the help window) show it too.
+  if (!pixmap.isNull() && QApplication::windowIcon().isNull()) QApplication::setWindowIcon(pixmap);
 }
 
 void TForm::AdjustWindowStyle(TCreateParams& Params) {

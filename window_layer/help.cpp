@@ -2,7 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include "core/cp1251.h"
 #include "window_layer/application_names.h"
@@ -20,21 +25,70 @@ bool HasAnchor(const std::string& helpText, const std::string& anchor) {
          helpText.find("id=\"" + anchor + "\"") != std::string::npos;
 }
 
-QTextBrowser*& TheHelpWindow() {
-  static QTextBrowser* window = nullptr;
+// The help text itself: the help file's page, under the address help:<file name>, so that
+// the links between its topics ("#...") are followed, and remembered, as in a browser.
+class HelpText : public QTextBrowser {
+ public:
+  QString text;
+
+ protected:
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (type == QTextDocument::HtmlResource && name.scheme() == QLatin1String("help")) return text;
+    return QTextBrowser::loadResource(type, name);
+  }
+};
+
+// The help window: Back and Forward over the links followed, above the text. Titled by
+// the help file's own title; it keeps its size (so that a window manager draws no sizing
+// handle along its bottom edge), the text scrolls.
+class HelpWindowWidget : public QWidget {
+ public:
+  HelpWindowWidget() {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(2, 2, 2, 2);
+    back = new QToolButton(this);
+    back->setObjectName(QStringLiteral("HelpBack"));
+    back->setText(QString::fromUtf8("Назад"));
+    back->setAccessibleName(QString::fromUtf8("Назад"));
+    forward = new QToolButton(this);
+    forward->setObjectName(QStringLiteral("HelpForward"));
+    forward->setText(QString::fromUtf8("Вперёд"));
+    forward->setAccessibleName(QString::fromUtf8("Вперёд"));
+    bar->addWidget(back);
+    bar->addWidget(forward);
+    bar->addStretch();
+    layout->addLayout(bar);
+    browser = new HelpText;
+    browser->setObjectName(QStringLiteral("HelpText"));
+    browser->setOpenExternalLinks(false);
+    layout->addWidget(browser);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(back, &QToolButton::clicked, browser, &QTextBrowser::backward);
+    connect(forward, &QToolButton::clicked, browser, &QTextBrowser::forward);
+    connect(browser, &QTextBrowser::backwardAvailable, back, &QToolButton::setEnabled);
+    connect(browser, &QTextBrowser::forwardAvailable, forward, &QToolButton::setEnabled);
+    setFixedSize(520, 420);
+  }
+  QToolButton* back;
+  QToolButton* forward;
+  HelpText* browser;
+};
+
+HelpWindowWidget*& TheHelpWindow() {
+  static HelpWindowWidget* window = nullptr;
   return window;
 }
 
 // The one help window of the program, made on first use.
-QTextBrowser* HelpWindow() {
-  QTextBrowser*& window = TheHelpWindow();
-  if (window == nullptr) {
-    window = new QTextBrowser();
-    window->setObjectName(QStringLiteral("HelpWindow"));
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->setOpenExternalLinks(false);
-    window->resize(520, 420);
-  }
+HelpWindowWidget* HelpWindow() {
+  HelpWindowWidget*& window = TheHelpWindow();
+  if (window == nullptr) window = new HelpWindowWidget();
   return window;
 }
 
@@ -47,18 +101,24 @@ bool Open(const std::string& anchor) {
     handler(request);
     return true;
   }
-  QTextBrowser* window = HelpWindow();
-  window->setWindowTitle(ToQString(ApplicationTitle()) + QStringLiteral(" - ") + QString::fromStdString(file));
-  window->setHtml(QString::fromStdString(text));
+  HelpWindowWidget* window = HelpWindow();
+  HelpText* browser = window->browser;
+  browser->text = QString::fromStdString(text);
+  QUrl page(QStringLiteral("help:") + QString::fromStdString(file));
+  if (!anchor.empty()) page.setFragment(QString::fromStdString(anchor));
+  browser->setSource(page, QTextDocument::HtmlResource);
+  if (anchor.empty()) {
+    browser->moveCursor(QTextCursor::Start);
+    browser->ensureCursorVisible();
+  }
+  // Titled as the help file names itself; a file without a title names the program.
+  const QString title = browser->documentTitle();
+  window->setWindowTitle(!title.isEmpty() ? title
+                                          : ToQString(ApplicationTitle()) + QStringLiteral(" - ") +
+                                                QString::fromStdString(file));
   window->show();
   window->raise();
   window->activateWindow();
-  if (anchor.empty()) {
-    window->moveCursor(QTextCursor::Start);
-    window->ensureCursorVisible();
-  } else {
-    window->scrollToAnchor(QString::fromStdString(anchor));
-  }
   return true;
 }
 

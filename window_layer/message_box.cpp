@@ -1,6 +1,9 @@
 #include "window_layer/message_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -25,9 +28,38 @@ QString DisplayText(const std::string& text) {
   return shown;
 }
 
+// A box belongs to the modal window that is up, else to the main window: it is a dialog
+// of that window for the window manager (transient for it), whichever of the program's
+// windows happened to be active when the box was asked for.
 QWidget* Owner() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  TForm* main = MainForm();
+  if (main != nullptr && main->Window()->isVisible()) return main->Window();
   TForm* form = ActiveForm();
   return form != nullptr ? form->Window() : nullptr;
+}
+
+// Room a title bar takes beside its caption: the window's icon and up to three buttons
+// with their spacing, as the window managers' stock themes draw them.
+constexpr int kTitleBarRoom = 104;
+
+// Like the platform's message boxes, a box is at least as wide as its caption needs in
+// the title bar's (bold) font, so that the caption reads whole.
+void FitCaption(QMessageBox& box) {
+  QFont title = QApplication::font();
+  title.setBold(true);
+  const int needed = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
+}
+
+// Shows the box modally, a dialog of its owner (window_layer/dialog_window.h).
+void Run(QMessageBox& box) {
+  box.setWindowModality(Qt::ApplicationModal);
+  FitCaption(box);
+  box.exec();
 }
 
 QMessageBox::Icon IconOf(unsigned flags) {
@@ -90,9 +122,8 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
   }
   QMessageBox box(IconOf(flags), ToQString(caption), DisplayText(text), QMessageBox::Ok, Owner());
   box.setObjectName(QStringLiteral("MessageBox"));
-  box.setWindowModality(Qt::ApplicationModal);
   if (flags & MB_SYSTEMMODAL) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  box.exec();
+  Run(box);
   ReactivateOwner(box);
   return IDOK;
 }
@@ -104,7 +135,6 @@ void ShowMessage(const std::string& text) {
   }
   CentredBox box(QMessageBox::NoIcon, ToQString(ApplicationTitle()), DisplayText(text), QMessageBox::Ok, Owner());
   box.setObjectName(QStringLiteral("PlainDialog"));
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  Run(box);
   ReactivateOwner(box);
 }

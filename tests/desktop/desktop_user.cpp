@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -57,18 +58,25 @@ Window XWindowOfWidget(const QWidget* widget) {
 
 std::mutex KeysLock;
 std::vector<ReceivedKey> Keys;
+std::vector<std::string> Releases;  // the widgets that a mouse button release reached
 
 class KeyRecorder : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
+      std::lock_guard lock(KeysLock);
+      Releases.push_back(static_cast<QWidget*>(watched)->objectName().toStdString());
+      return false;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     // The first receiver: the focus widget (a key goes up to its parents from there).
     auto* widget = static_cast<QWidget*>(watched);
     QWidget* focus = QApplication::focusWidget();
     if (widget == focus || (focus == nullptr && widget->isWindow())) {
       std::lock_guard lock(KeysLock);
-      Keys.push_back({widget->objectName().toStdString(), widget->window()->objectName().toStdString(),
-                      static_cast<QKeyEvent*>(event)->text()});
+      auto* key = static_cast<QKeyEvent*>(event);
+      Keys.push_back({widget->objectName().toStdString(), widget->window()->objectName().toStdString(), key->text(),
+                      static_cast<unsigned>(key->modifiers())});
     }
     return false;
   }
@@ -175,6 +183,20 @@ void DesktopUser::Click(QPoint screen) {
   Sync();
 }
 
+void DesktopUser::ClickAndWait(const std::string& form, const std::string& control) {
+  {
+    std::lock_guard lock(KeysLock);
+    Releases.clear();
+  }
+  Click(form, control);
+  WaitUntil(
+      [&] {
+        std::lock_guard lock(KeysLock);
+        return std::find(Releases.begin(), Releases.end(), control) != Releases.end();
+      },
+      "the click on " + form + "." + control + " reaches it");
+}
+
 void DesktopUser::Drag(QPoint from, QPoint to) {
   MoveMouse(from);
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
@@ -276,6 +298,19 @@ void DesktopUser::CloseByWindowManager(Window window) {
   Sync();
 }
 
+void DesktopUser::ActivateFromTaskBar(Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 2;  // a pager or a task bar
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &event);
+  Sync();
+}
+
 bool DesktopUser::Viewable(Window window) {
   XWindowAttributes attributes{};
   if (window == 0 || XGetWindowAttributes(display_, window, &attributes) == 0) return false;
@@ -347,6 +382,20 @@ FrameGeometry DesktopUser::Frame(Window window) {
   g.outer = g.client.adjusted(-g.left, -g.top, g.right, g.bottom);
   return g;
 }
+
+std::string DesktopUser::Grabs() {
+  std::string grabs;
+  const int pointer = XGrabPointer(display_, DefaultRootWindow(display_), False, ButtonPressMask, GrabModeAsync,
+                                   GrabModeAsync, None, None, CurrentTime);
+  if (pointer == GrabSuccess) XUngrabPointer(display_, CurrentTime);
+  const int keyboard = XGrabKeyboard(display_, DefaultRootWindow(display_), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+  if (keyboard == GrabSuccess) XUngrabKeyboard(display_, CurrentTime);
+  Sync();
+  grabs = "pointer " + std::to_string(pointer) + ", keyboard " + std::to_string(keyboard);
+  return grabs;
+}
+
+Window DesktopUser::Root() { return DefaultRootWindow(display_); }
 
 Window DesktopUser::ActiveWindow() {
   const std::vector<long> active = Cardinals(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW", "WINDOW");

@@ -90,6 +90,10 @@ class DesktopUser {
   void MoveMouse(QPoint screen);
   void Click(QPoint screen);
   void Click(const std::string& form, const std::string& control) { Click(CentreOf(form, control)); }
+  // Clicks a control and waits until the program has the click: a window manager that
+  // activates windows on a click holds the click back while it does, and a key typed
+  // meanwhile would overtake it, as it would a very fast user's.
+  void ClickAndWait(const std::string& form, const std::string& control);
   // Presses the left button at `from`, moves to `to` in steps and releases it there.
   void Drag(QPoint from, QPoint to);
   // Presses the keys in order and releases them in reverse (a chord: {XK_Alt_L, XK_F4}).
@@ -103,11 +107,15 @@ class DesktopUser {
   // ---- Requests a pager or task bar sends the window manager ----
   void Iconify(Window window);          // WM_CHANGE_STATE IconicState (ICCCM)
   void CloseByWindowManager(Window window);  // _NET_CLOSE_WINDOW, as the close button
+  void ActivateFromTaskBar(Window window);   // _NET_ACTIVE_WINDOW, as a task bar's click
 
   // ---- What the X server knows ----
   bool Viewable(Window window);
   FrameGeometry Frame(Window window);
-  Window ActiveWindow();  // _NET_ACTIVE_WINDOW of the root window
+  Window ActiveWindow();
+  Window Root();
+  // Whether another client holds the pointer or keyboard grabbed (for diagnostics).
+  std::string Grabs();  // _NET_ACTIVE_WINDOW of the root window
   Window TransientFor(Window window);
   std::vector<std::string> AtomList(Window window, const char* property);
   std::vector<long> Cardinals(Window window, const char* property, const char* type = "CARDINAL");
@@ -140,6 +148,7 @@ struct ReceivedKey {
   std::string widget;
   std::string window;
   QString text;
+  unsigned modifiers = 0;  // Qt::KeyboardModifiers
 };
 std::vector<ReceivedKey> ReceivedKeys();  // on the program's thread
 void ForgetReceivedKeys();

@@ -25,6 +25,8 @@ namespace {
 
 using WindowManagerTest = DesktopTest;
 
+Window DefaultRootOf(DesktopUser& user) { return user.Root(); }
+
 std::string Text(const TEdit& edit) { return Cp1251ToUtf8(edit.Text()); }
 
 bool Contains(const std::vector<std::string>& list, const std::string& item) {
@@ -63,12 +65,51 @@ void ExpectDialogOfTheMainWindow(DesktopUser& user, Window dialog, Window main, 
 
 // The main window takes input again: a click into the first input and a key reach it.
 void ExpectMainWindowTakesInput(DesktopUser& user, Window main, const std::string& after) {
-  ASSERT_TRUE(user.WaitUntilX([&] { return user.Viewable(main); }, "the main window is shown after " + after));
-  user.Click("zelmarin", "Button4");  // "C" of the first row: empty first input with the focus
-  user.Click("zelmarin", "Edit1");
+  ASSERT_TRUE(user.WaitUntilX([&] { return user.Viewable(main); }, "the main window is shown after " + after))
+      << "main state " << ::testing::PrintToString(user.Cardinals(main, "WM_STATE", "WM_STATE")) << " net "
+      << ::testing::PrintToString(user.AtomList(main, "_NET_WM_STATE")) << ", program sees it minimised "
+      << user.Read<bool>([] { return zelmarin->Window()->isMinimized(); }) << ", visible "
+      << user.Read<bool>([] { return zelmarin->Window()->isVisible(); });
+  EXPECT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == main; }, "the main window is active after " + after));
+  user.ClickAndWait("zelmarin", "Button4");  // "C" of the first row: empty first input with the focus
+  EXPECT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Focused() && zelmarin->Edit1.Text().empty(); },
+                             "\"C\" gives the first input the focus after " + after));
+  ForgetReceivedKeys();
   user.Type("7");
-  user.WaitUntil([] { return zelmarin->Edit1.Text() == "7"; }, "a key reaches the first input after " + after);
+  if (!user.WaitUntil([] { return zelmarin->Edit1.Text() == "7"; }, "a key reaches the first input after " + after)) {
+    ADD_FAILURE() << "the first input reads '" << user.Read<std::string>([] { return Text(zelmarin->Edit1); })
+                  << "', the program's active window is '" << user.Read<std::string>([] {
+                       QWidget* active = QApplication::activeWindow();
+                       return active != nullptr ? active->objectName().toStdString() : std::string("none");
+                     })
+                  << "', modal '" << user.Read<std::string>([] {
+                       QWidget* modal = QApplication::activeModalWidget();
+                       return modal != nullptr ? modal->objectName().toStdString() : std::string("none");
+                     })
+                  << "', X focus " << user.KeyboardFocus() << ", active " << user.ActiveWindow() << ", grabs " << user.Grabs();
+    for (const ReceivedKey& key : ReceivedKeys()) {
+      ADD_FAILURE() << "key '" << key.text.toStdString() << "' with modifiers " << std::hex << key.modifiers
+                    << " went to " << key.window << "." << key.widget;
+    }
+    for (long w : user.Cardinals(DefaultRootOf(user), "_NET_CLIENT_LIST", "WINDOW")) {
+      ADD_FAILURE() << "client " << w << " '" << user.Utf8Property(w, "_NET_WM_NAME") << "' viewable "
+                    << user.Viewable(w) << " state " << ::testing::PrintToString(user.Cardinals(w, "WM_STATE", "WM_STATE"))
+                    << " net " << ::testing::PrintToString(user.AtomList(w, "_NET_WM_STATE"));
+    }
+  }
   EXPECT_EQ(user.ActiveWindow(), main) << "after " << after;
+}
+
+// After a task bar brought the program back: the dialog and the main window are shown in
+// the normal state (WM_STATE), and the dialog has the keyboard.
+void WaitUntilTheProgramIsBack(DesktopUser& user, Window dialog, const std::string& what) {
+  const Window main = user.XWindowOf("zelmarin");
+  auto normal = [&](Window w) {
+    const std::vector<long> state = user.Cardinals(w, "WM_STATE", "WM_STATE");
+    return user.Viewable(w) && !state.empty() && state[0] == 1;
+  };
+  user.WaitUntilX([&] { return normal(dialog) && normal(main) && user.ActiveWindow() == dialog; },
+                  what + " and the main window are back");
 }
 
 // The ways a modal window goes away: by its close button, by Alt+F4, by the window
@@ -80,7 +121,16 @@ struct WayToClose {
 const WayToClose kWaysToClose[] = {
     {"the close button", [](DesktopUser& user, Window w) { user.CloseByWindowManager(w); }},
     {"Alt+F4", [](DesktopUser& user, Window) { user.PressKeys({XK_Alt_L, XK_F4}); }},
-    {"minimising it", [](DesktopUser& user, Window w) { user.Iconify(w); }},
+    {"minimising it, bringing it back from the task bar, the close button",
+     [](DesktopUser& user, Window w) {
+       // The window manager minimises it although it asked for no minimise button; it
+       // stays modal, and comes back when the user brings the program back.
+       user.Iconify(w);
+       user.WaitUntilX([&] { return !user.Viewable(w); }, "the dialog is minimised");
+       user.ActivateFromTaskBar(w);
+       WaitUntilTheProgramIsBack(user, w, "the dialog");
+       user.CloseByWindowManager(w);
+     }},
 };
 
 TEST_F(WindowManagerTest, AboutBoxIsAModalDialogThatEndsCleanlyHoweverItGoesAway) {
@@ -88,12 +138,14 @@ TEST_F(WindowManagerTest, AboutBoxIsAModalDialogThatEndsCleanlyHoweverItGoesAway
     const Window main = user.WaitForWindow("zelmarin");
     for (const WayToClose& way : kWaysToClose) {
       SCOPED_TRACE(way.name);
-      user.Click("zelmarin", "Button4");
+      user.ClickAndWait("zelmarin", "Button4");
+      ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text().empty(); }, "the first input is emptied"));
       user.ChooseMenu("N4");
       const Window box = user.WaitForWindow("AboutForm");
+      ASSERT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == box; }, "the About box is active"));
       ExpectDialogOfTheMainWindow(user, box, main, "the About box");
       // While the box is up, the main window takes no input.
-      user.Click("zelmarin", "Edit1");
+      user.Click("zelmarin", "Edit1");  // taken by no one while the box is up
       user.Type("5");
       way.close(user, box);
       ASSERT_TRUE(user.WaitUntil([] { return !AboutForm->Visible() && !AboutForm->Modal(); },
@@ -115,42 +167,50 @@ struct BoxCase {
 const BoxCase kBoxes[] = {
     {"Ошибка ввода", "MessageBox",
      [](DesktopUser& user) {
-       user.Click("zelmarin", "Edit2");
+       user.ClickAndWait("zelmarin", "Edit2");
        user.Type("\r");
      }},
     {"Вычисление", "MessageBox",
      [](DesktopUser& user) {
-       user.Click("zelmarin", "Edit1");
+       user.ClickAndWait("zelmarin", "Edit1");
        user.Type("2");
-       user.Click("zelmarin", "Edit2");
+       user.ClickAndWait("zelmarin", "Edit2");
        user.Type("3\r");
      }},
     {"zelmarin", "PlainDialog",
      [](DesktopUser& user) {
        if (!user.Read<bool>([] { return DopForm->Visible(); })) user.ChooseMenu("N1");
        user.WaitForWindow("DopForm");
-       user.Click("zelmarin", "Edit1");
+       user.ClickAndWait("zelmarin", "Edit1");
        user.Type("1755");
-       user.Click("DopForm", "FactorButton");
+       user.ClickAndWait("DopForm", "FactorButton");
      }},
 };
 
 const WayToClose kWaysToCloseABox[] = {
     {"Escape", [](DesktopUser& user, Window) { user.Type("\x1b"); }},
     {"the close button", [](DesktopUser& user, Window w) { user.CloseByWindowManager(w); }},
-    {"minimising it", [](DesktopUser& user, Window w) { user.Iconify(w); }},
+    {"minimising it, bringing it back from the task bar, Escape",
+     [](DesktopUser& user, Window w) {
+       user.Iconify(w);
+       user.WaitUntilX([&] { return !user.Viewable(w); }, "the box is minimised");
+       user.ActivateFromTaskBar(w);
+       WaitUntilTheProgramIsBack(user, w, "the box");
+       user.Type("\x1b");
+     }},
 };
 
-TEST_F(WindowManagerTest, MessageBoxesBelongToTheMainWindowShowTheirCaptionAndNeverHideTheProgram) {
+TEST_F(WindowManagerTest, MessageBoxesBelongToTheMainWindowShowTheirCaptionAndEndCleanly) {
   RunAsUser([&](DesktopUser& user) {
     const Window main = user.WaitForWindow("zelmarin");
     for (const BoxCase& box : kBoxes) {
       for (const WayToClose& way : kWaysToCloseABox) {
         SCOPED_TRACE(std::string(box.caption) + ", closed by " + way.name);
-        user.Click("zelmarin", "Button4");
-        user.Click("zelmarin", "Button6");
+        user.ClickAndWait("zelmarin", "Button4");
+        user.ClickAndWait("zelmarin", "Button6");
         box.raise(user);
         const Window shown = user.WaitForWidget(box.objectName);
+        ASSERT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == shown; }, "the box is active"));
         ExpectDialogOfTheMainWindow(user, shown, main, std::string("the box ") + box.caption);
         EXPECT_EQ(user.Utf8Property(shown, "_NET_WM_NAME"), box.caption);
         // The caption fits: the box is at least as wide as the caption in the title font
@@ -182,12 +242,12 @@ TEST_F(WindowManagerTest, KeysAfterAFunctionButtonReachTheTargetFieldEveryTime) 
     user.WaitForWindow("DopForm");
     for (int round = 1; round <= 25; ++round) {
       SCOPED_TRACE("round " + std::to_string(round));
-      user.Click("zelmarin", "Button4");
+      user.ClickAndWait("zelmarin", "Button4");
       ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Focused() && zelmarin->Edit1.Text().empty(); },
                                  "the first input is empty and has the focus"));
       user.Type("16");
       ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "16"; }, "16 is typed"));
-      user.Click("DopForm", "KorButton");
+      user.ClickAndWait("DopForm", "KorButton");
       ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "4"; }, "the root is taken"));
       ForgetReceivedKeys();
       user.Type("1");
@@ -197,7 +257,7 @@ TEST_F(WindowManagerTest, KeysAfterAFunctionButtonReachTheTargetFieldEveryTime) 
       const ReceivedKey key = ReceivedKeys().front();
       EXPECT_EQ(key.widget, "Edit1") << "the key went to " << key.window << "." << key.widget;
       EXPECT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "41"; }, "the first input reads 41"));
-      EXPECT_EQ(user.ActiveWindow(), main);
+      EXPECT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == main; }, "the main window is active"));
     }
   });
 }
@@ -225,7 +285,7 @@ TEST_F(WindowManagerTest, DesignedPlaceDockingAndCentringCountTheOuterFrames) {
       user.ChooseMenu("N1");
       ASSERT_TRUE(user.WaitUntil([] { return !DopForm->Visible(); }, "the functions panel is hidden"));
       // The memory panel: its top-left corner on the main window's top-right corner.
-      user.Click("zelmarin", "Button1");
+      user.ClickAndWait("zelmarin", "Button1");
       const Window memory = user.WaitForWindow("MemoryForm");
       EXPECT_EQ(user.Frame(memory).outer.topLeft(), QPoint(frame.outer.right() + 1, frame.outer.top()));
       user.OnProgram([] { MemoryForm->Hide(); });
@@ -287,8 +347,9 @@ TEST_F(WindowManagerTest, HelpWindowIsTitledByItsFileAndGoesBackAndForwardOverIt
     // The link "Операции" of the contents.
     const QPoint link = user.Read<QPoint>([&] {
       QTextBrowser* text = browser();
-      const QTextCursor found = text->document()->find(QString::fromUtf8("Операции"));
-      return text->viewport()->mapToGlobal(text->cursorRect(found).center() - QPoint(20, 0));
+      QTextCursor inLink = text->document()->find(QString::fromUtf8("Операции"));
+      inLink.setPosition(inLink.selectionStart() + 3);
+      return text->viewport()->mapToGlobal(text->cursorRect(inLink).center());
     });
     user.Click(link);
     ASSERT_TRUE(user.WaitUntil([&] { return browser()->verticalScrollBar()->value() > contents + 50; },

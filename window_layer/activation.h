@@ -1,0 +1,21 @@
+#pragma once
+// Keeping the keyboard where a handler put it. A handler that gives the focus to a
+// control of another window in answer to a click (a function button of a side panel
+// gives it to the main window's field) runs when the click arrives; a window manager
+// that activates clicked windows (openbox does so on the button press) may hand its own
+// activation of the clicked window to the program only afterwards, and the next key
+// would then land in the clicked window instead.
+//
+// So after SetFocus has made a window active, the layer keeps it so until the user's
+// next mouse press or the first key that lands in it: an activation of a side panel in
+// the meantime is answered by activating the window again, and a key that reaches a side
+// panel meanwhile is handed to the kept window's focus control. Modal windows (dialogs, message boxes) are never overruled: one that
+// opens ends the keeping.
+
+class QWidget;
+
+namespace layer {
+
+void KeepActive(QWidget* window);
+
+}  // namespace layer

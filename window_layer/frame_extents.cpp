@@ -1,0 +1,132 @@
+#include "window_layer/frame_extents.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+#include <xcb/xcb.h>
+
+#include "window_layer/form.h"
+
+namespace layer {
+namespace {
+
+// The frames that window managers announced for windows not shown yet.
+constexpr const char* kAnnouncedFrame = "zelmarinAnnouncedFrame";
+constexpr const char* kFramePlaced = "zelmarinFramePlaced";
+
+// The window manager answers the request by setting the property; it does so at once, so
+// a short wait is enough. The guard only keeps a window manager that never answers from
+// holding up the showing.
+constexpr auto kAnswerGuard = std::chrono::milliseconds(250);
+constexpr auto kAnswerPoll = std::chrono::milliseconds(1);
+
+bool Decorated(const QWidget* window) { return !(window->windowFlags() & Qt::FramelessWindowHint); }
+
+xcb_connection_t* Connection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply != nullptr ? reply->atom : XCB_ATOM_NONE;
+  std::free(reply);
+  return atom;
+}
+
+xcb_window_t Root(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+// Whether the window manager lists the request among what it supports.
+bool RequestSupported(xcb_connection_t* c) {
+  static int supported = -1;
+  if (supported >= 0) return supported == 1;
+  supported = 0;
+  const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, Root(c), Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096), nullptr);
+  if (reply != nullptr) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
+    for (int i = 0; i < count; ++i) {
+      if (atoms[i] == request) supported = 1;
+    }
+    std::free(reply);
+  }
+  return supported == 1;
+}
+
+bool ReadExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, QMargins& frame) {
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  bool found = false;
+  if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    // left, right, top, bottom
+    frame = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
+    found = true;
+  }
+  std::free(reply);
+  return found;
+}
+
+// Asks the window manager for the frame of `window` (created, not mapped); false where
+// it does not answer.
+bool AskFrame(QWidget* window, QMargins& frame) {
+  xcb_connection_t* c = Connection();
+  if (c == nullptr || !RequestSupported(c)) return false;
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = id;
+  event.type = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+  xcb_send_event(c, 0, Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(c);
+  const auto start = std::chrono::steady_clock::now();
+  while (!ReadExtents(c, id, extents, frame)) {
+    if (std::chrono::steady_clock::now() - start > kAnswerGuard) return false;
+    std::this_thread::sleep_for(kAnswerPoll);
+  }
+  return true;
+}
+
+QMargins Announced(const QWidget* window) {
+  const QVariant frame = window->property(kAnnouncedFrame);
+  return frame.isValid() ? frame.value<QMargins>() : QMargins();
+}
+
+}  // namespace
+
+QMargins FrameOf(const QWidget* window) {
+  if (!Decorated(window)) return {};
+  if (window->windowHandle() != nullptr && window->isVisible()) return window->windowHandle()->frameMargins();
+  if (window->property(kAnnouncedFrame).isValid()) return Announced(window);
+  for (const TForm* form : LiveForms()) {
+    const QWidget* other = form->Window();
+    if (other != window && other->isVisible() && other->windowHandle() != nullptr && Decorated(other)) {
+      return other->windowHandle()->frameMargins();
+    }
+  }
+  return {};
+}
+
+void PlaceFrameBeforeFirstShowing(QWidget* window) {
+  if (!Decorated(window) || window->isVisible() || window->property(kFramePlaced).toBool()) return;
+  window->setProperty(kFramePlaced, true);
+  const QPoint outer = window->pos();  // the designed place: the frame's top-left corner
+  QMargins frame;
+  if (!AskFrame(window, frame)) return;
+  window->setProperty(kAnnouncedFrame, QVariant::fromValue(frame));
+  // The window system places a window not shown yet by its client area.
+  window->move(outer + QPoint(frame.left(), frame.top()));
+}
+
+}  // namespace layer
