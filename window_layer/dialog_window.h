@@ -1,18 +1,47 @@
 #pragma once
-// Modal windows on a desktop. A modal window belongs to the window it was opened for:
-// the window manager is told that it is a dialog of that window (typed as a dialog,
-// transient for it, with the close button only), so that it stays over it, is not
-// listed as a window of its own, and goes down and comes back with it. A window manager
-// may still minimise it (openbox offers the button on every dialog, and takes the
-// dialog's owner down with it); the dialog then stays modal, and comes back with its
-// owner when the user brings the program back.
+// Owned and modal windows on a desktop. A window that belongs to another (a side panel,
+// a modal dialog, a message box) is transient for it: the window manager keeps it over
+// its owner, lists it as no window of its own, and takes it down and back with it.
+//
+// A modal window is typed as a dialog and asks for the close button only, as the
+// platform's dialog frame has it. Some window managers offer a minimise button anyway
+// (openbox does on every window), and take the owner and its other windows down with the
+// dialog. Hidden so, the dialog would stay modal with nothing on the screen to take
+// input: so a modal window that the window manager minimises is closed, as by its close
+// button, and the program's windows that went down with it come back. Internal to the
+// layer.
+
+#include <QObject>
+#include <Qt>
 
 class QWidget;
 
 namespace layer {
 
-// Makes the hidden top-level `dialog` a dialog of `owner` for the window manager; its
-// place on the screen stays.
-void MakeDialogOf(QWidget* dialog, QWidget* owner);
+// The window flags of a modal window: a dialog with a title bar and the close button,
+// no minimise or maximise button.
+Qt::WindowFlags DialogFlags(Qt::WindowFlags flags);
+
+// Makes `window` transient for `owner` for the window manager (both get their windows of
+// the window system here).
+void SetOwnerWindow(QWidget* window, QWidget* owner);
+
+// While it lives, the window manager's minimising of `dialog` (shown modally) closes it
+// and brings back the program's minimised windows. Scoped to one modal showing.
+class ModalShowing : public QObject {
+ public:
+  explicit ModalShowing(QWidget* dialog);
+  ~ModalShowing() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* dialog_;
+};
+
+// Shows again every window of the program that the window manager minimised, and gives
+// the keyboard to `owner` when it is shown.
+void RestoreMinimisedWindows(QWidget* owner);
 
 }  // namespace layer

@@ -48,8 +48,9 @@ class FormWindow : public QFrame {
   }
   void hideEvent(QHideEvent* event) override {
     QFrame::hideEvent(event);
-    // A window manager's own hiding (minimising) leaves the window shown for the program;
-    // only a real hiding ends the modal loop (window_layer/dialog_window.h).
+    // The window manager's minimising leaves the window shown for the program; the modal
+    // loop ends when the window is hidden (window_layer/dialog_window.h closes a modal
+    // window that is minimised).
     if (modalLoop != nullptr && !event->spontaneous()) modalLoop->quit();
     // A panel or dialog that goes away with the keyboard leaves no window active: the
     // main window takes it back, with its own focus control. Without a window manager
@@ -81,6 +82,13 @@ class FormWindow : public QFrame {
  private:
   TForm* form_;
 };
+
+// The window system forgets a window's place with its flags; the layer's record keeps it.
+void SetWindowFlagsKeepingPlace(QWidget* window, FormGeometry& geometry, Qt::WindowFlags flags) {
+  const int left = geometry.Left(), top = geometry.Top();
+  window->setWindowFlags(flags);
+  geometry.MoveTo(window, left, top);
+}
 
 // The client surface of a form. Keys that reach it came up from a control that left
 // them; they were routed there already.
@@ -173,6 +181,8 @@ void TForm::Show() {
   CreateHandle();
   KeepOverMainWindow();
   layer::PlaceFrameBeforeFirstShowing(window_);
+  // A window closed while the window manager had it minimised opens in the normal state.
+  if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -203,8 +213,12 @@ void TForm::ShowModal() {
     window_->hide();
   } else {
     // A dialog of the main window for the window manager.
+    if ((window_->windowFlags() & Qt::WindowType_Mask) != Qt::Dialog) {
+      layer::SetWindowFlagsKeepingPlace(window_, geometry_, layer::DialogFlags(window_->windowFlags()));
+    }
     TForm* main = MainForm();
-    layer::MakeDialogOf(window_, main != nullptr && main != this ? main->Window() : nullptr);
+    if (main != nullptr && main != this) layer::SetOwnerWindow(window_, main->Window());
+    layer::ModalShowing showing(window_);
     QEventLoop loop;
     window->modalLoop = &loop;
     Show();
@@ -264,14 +278,9 @@ void TForm::PrepareControls() {
 void TForm::KeepOverMainWindow() {
   TForm* main = MainForm();
   if (!WindowKindOf(params_).ToolWindow || main == nullptr || main == this) return;
-  QWidget* mainWindow = main->Window();
-  if (window_->windowHandle() != nullptr && window_->windowHandle()->transientParent() == mainWindow->windowHandle()) {
-    return;
-  }
-  window_->winId();
-  mainWindow->winId();
-  window_->windowHandle()->setTransientParent(mainWindow->windowHandle());
+  layer::SetOwnerWindow(window_, main->Window());
 }
+
 
 void TForm::CreateHandle() {
   if (handleCreated_) return;
@@ -289,9 +298,7 @@ void TForm::CreateHandle() {
     if (kind.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
     if (kind.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
   }
-  const int left = geometry_.Left(), top = geometry_.Top();
-  window_->setWindowFlags(flags);
-  geometry_.MoveTo(window_, left, top);
+  layer::SetWindowFlagsKeepingPlace(window_, geometry_, flags);
   auto* frame = static_cast<QFrame*>(window_);
   if (kind.BorderLine) {
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -31,10 +32,33 @@ class HelpText : public QTextBrowser {
  public:
   QString text;
 
+  // A link clicked stays selected as the focus of the text; the page left keeps that
+  // selection and would scroll to it when it is come back to, not to where the page stood.
+  // So the selection goes before each move through the pages, the place on the page stays.
+  void backward() override {
+    ForgetLinkSelection();
+    QTextBrowser::backward();
+  }
+  void forward() override {
+    ForgetLinkSelection();
+    QTextBrowser::forward();
+  }
+
  protected:
   QVariant loadResource(int type, const QUrl& name) override {
     if (type == QTextDocument::HtmlResource && name.scheme() == QLatin1String("help")) return text;
     return QTextBrowser::loadResource(type, name);
+  }
+
+ private:
+  void ForgetLinkSelection() {
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) return;
+    const int left = horizontalScrollBar()->value(), top = verticalScrollBar()->value();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+    horizontalScrollBar()->setValue(left);
+    verticalScrollBar()->setValue(top);
   }
 };
 

@@ -3,14 +3,15 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QSpacerItem>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSpacerItem>
 #include <QWindow>
 
 #include "window_layer/application_names.h"
+#include "window_layer/dialog_window.h"
 #include "window_layer/form.h"
 #include "window_layer/qt_internal.h"
 
@@ -55,10 +56,12 @@ void FitCaption(QMessageBox& box) {
   }
 }
 
-// Shows the box modally, a dialog of its owner (window_layer/dialog_window.h).
+// Shows the box modally, a dialog of its owner (window_layer/dialog_window.h): Qt makes a
+// box with a parent transient for it.
 void Run(QMessageBox& box) {
   box.setWindowModality(Qt::ApplicationModal);
   FitCaption(box);
+  layer::ModalShowing showing(&box);
   box.exec();
 }
 

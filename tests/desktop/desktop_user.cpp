@@ -74,9 +74,8 @@ class KeyRecorder : public QObject {
     QWidget* focus = QApplication::focusWidget();
     if (widget == focus || (focus == nullptr && widget->isWindow())) {
       std::lock_guard lock(KeysLock);
-      auto* key = static_cast<QKeyEvent*>(event);
-      Keys.push_back({widget->objectName().toStdString(), widget->window()->objectName().toStdString(), key->text(),
-                      static_cast<unsigned>(key->modifiers())});
+      Keys.push_back({widget->objectName().toStdString(), widget->window()->objectName().toStdString(),
+                      static_cast<QKeyEvent*>(event)->text()});
     }
     return false;
   }
@@ -298,19 +297,6 @@ void DesktopUser::CloseByWindowManager(Window window) {
   Sync();
 }
 
-void DesktopUser::ActivateFromTaskBar(Window window) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = 2;  // a pager or a task bar
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &event);
-  Sync();
-}
-
 bool DesktopUser::Viewable(Window window) {
   XWindowAttributes attributes{};
   if (window == 0 || XGetWindowAttributes(display_, window, &attributes) == 0) return false;
@@ -383,19 +369,21 @@ FrameGeometry DesktopUser::Frame(Window window) {
   return g;
 }
 
-std::string DesktopUser::Grabs() {
-  std::string grabs;
-  const int pointer = XGrabPointer(display_, DefaultRootWindow(display_), False, ButtonPressMask, GrabModeAsync,
-                                   GrabModeAsync, None, None, CurrentTime);
-  if (pointer == GrabSuccess) XUngrabPointer(display_, CurrentTime);
-  const int keyboard = XGrabKeyboard(display_, DefaultRootWindow(display_), False, GrabModeAsync, GrabModeAsync, CurrentTime);
-  if (keyboard == GrabSuccess) XUngrabKeyboard(display_, CurrentTime);
-  Sync();
-  grabs = "pointer " + std::to_string(pointer) + ", keyboard " + std::to_string(keyboard);
-  return grabs;
+QRect DesktopUser::DrawnFrame(Window window) {
+  // The window manager's frame: the client's ancestor that is a child of the root.
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  for (;;) {
+    if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0) return {};
+    if (children != nullptr) XFree(children);
+    if (parent == root || parent == 0) break;
+    window = parent;
+  }
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display_, window, &attributes) == 0 || attributes.map_state != IsViewable) return {};
+  return QRect(attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+               attributes.height + 2 * attributes.border_width);
 }
-
-Window DesktopUser::Root() { return DefaultRootWindow(display_); }
 
 Window DesktopUser::ActiveWindow() {
   const std::vector<long> active = Cardinals(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW", "WINDOW");

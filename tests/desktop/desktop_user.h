@@ -107,15 +107,14 @@ class DesktopUser {
   // ---- Requests a pager or task bar sends the window manager ----
   void Iconify(Window window);          // WM_CHANGE_STATE IconicState (ICCCM)
   void CloseByWindowManager(Window window);  // _NET_CLOSE_WINDOW, as the close button
-  void ActivateFromTaskBar(Window window);   // _NET_ACTIVE_WINDOW, as a task bar's click
 
   // ---- What the X server knows ----
   bool Viewable(Window window);
   FrameGeometry Frame(Window window);
-  Window ActiveWindow();
-  Window Root();
-  // Whether another client holds the pointer or keyboard grabbed (for diagnostics).
-  std::string Grabs();  // _NET_ACTIVE_WINDOW of the root window
+  // The rectangle of the frame window that the window manager draws around `window`, as
+  // it stands now (empty while it is not on the screen).
+  QRect DrawnFrame(Window window);
+  Window ActiveWindow();  // _NET_ACTIVE_WINDOW of the root window
   Window TransientFor(Window window);
   std::vector<std::string> AtomList(Window window, const char* property);
   std::vector<long> Cardinals(Window window, const char* property, const char* type = "CARDINAL");
@@ -148,7 +147,6 @@ struct ReceivedKey {
   std::string widget;
   std::string window;
   QString text;
-  unsigned modifiers = 0;  // Qt::KeyboardModifiers
 };
 std::vector<ReceivedKey> ReceivedKeys();  // on the program's thread
 void ForgetReceivedKeys();

@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QWidget>
-#include <algorithm>
 #include <string>
 
 #include "Unit2/about_form.h"
@@ -25,13 +24,7 @@ namespace {
 
 using WindowManagerTest = DesktopTest;
 
-Window DefaultRootOf(DesktopUser& user) { return user.Root(); }
-
 std::string Text(const TEdit& edit) { return Cp1251ToUtf8(edit.Text()); }
-
-bool Contains(const std::vector<std::string>& list, const std::string& item) {
-  return std::find(list.begin(), list.end(), item) != list.end();
-}
 
 // What a window asks of the window manager in its Motif hints: functions (word 1) and
 // decorations (word 2), each with a minimise and a maximise bit.
@@ -63,74 +56,41 @@ void ExpectDialogOfTheMainWindow(DesktopUser& user, Window dialog, Window main, 
   EXPECT_TRUE(icon.size() > 2 && icon == user.Cardinals(main, "_NET_WM_ICON")) << what << " lacks the program's icon";
 }
 
-// The main window takes input again: a click into the first input and a key reach it.
+// The main window takes input again, in the normal state (the window manager did not
+// leave it minimised): a click on "C" of the first row gives the first input the focus,
+// and a key typed then reaches it.
 void ExpectMainWindowTakesInput(DesktopUser& user, Window main, const std::string& after) {
-  ASSERT_TRUE(user.WaitUntilX([&] { return user.Viewable(main); }, "the main window is shown after " + after))
-      << "main state " << ::testing::PrintToString(user.Cardinals(main, "WM_STATE", "WM_STATE")) << " net "
-      << ::testing::PrintToString(user.AtomList(main, "_NET_WM_STATE")) << ", program sees it minimised "
-      << user.Read<bool>([] { return zelmarin->Window()->isMinimized(); }) << ", visible "
-      << user.Read<bool>([] { return zelmarin->Window()->isVisible(); });
+  // The window manager shows a window that comes back from being minimised in steps (its
+  // frame grows from the title bar), and takes no clicks meanwhile.
+  ASSERT_TRUE(user.WaitUntilX(
+      [&] {
+        return user.Viewable(main) && user.Cardinals(main, "WM_STATE", "WM_STATE") == std::vector<long>{1, 0} &&
+               user.DrawnFrame(main) == user.Frame(main).outer;
+      },
+      "the main window is shown whole in the normal state after " + after));
   EXPECT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == main; }, "the main window is active after " + after));
-  user.ClickAndWait("zelmarin", "Button4");  // "C" of the first row: empty first input with the focus
+  user.ClickAndWait("zelmarin", "Button4");
   EXPECT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Focused() && zelmarin->Edit1.Text().empty(); },
                              "\"C\" gives the first input the focus after " + after));
   ForgetReceivedKeys();
   user.Type("7");
   if (!user.WaitUntil([] { return zelmarin->Edit1.Text() == "7"; }, "a key reaches the first input after " + after)) {
-    ADD_FAILURE() << "the first input reads '" << user.Read<std::string>([] { return Text(zelmarin->Edit1); })
-                  << "', the program's active window is '" << user.Read<std::string>([] {
-                       QWidget* active = QApplication::activeWindow();
-                       return active != nullptr ? active->objectName().toStdString() : std::string("none");
-                     })
-                  << "', modal '" << user.Read<std::string>([] {
-                       QWidget* modal = QApplication::activeModalWidget();
-                       return modal != nullptr ? modal->objectName().toStdString() : std::string("none");
-                     })
-                  << "', X focus " << user.KeyboardFocus() << ", active " << user.ActiveWindow() << ", grabs " << user.Grabs();
-    for (const ReceivedKey& key : ReceivedKeys()) {
-      ADD_FAILURE() << "key '" << key.text.toStdString() << "' with modifiers " << std::hex << key.modifiers
-                    << " went to " << key.window << "." << key.widget;
-    }
-    for (long w : user.Cardinals(DefaultRootOf(user), "_NET_CLIENT_LIST", "WINDOW")) {
-      ADD_FAILURE() << "client " << w << " '" << user.Utf8Property(w, "_NET_WM_NAME") << "' viewable "
-                    << user.Viewable(w) << " state " << ::testing::PrintToString(user.Cardinals(w, "WM_STATE", "WM_STATE"))
-                    << " net " << ::testing::PrintToString(user.AtomList(w, "_NET_WM_STATE"));
-    }
+    for (const ReceivedKey& key : ReceivedKeys()) ADD_FAILURE() << "the key went to " << key.window << "." << key.widget;
   }
-  EXPECT_EQ(user.ActiveWindow(), main) << "after " << after;
 }
 
-// After a task bar brought the program back: the dialog and the main window are shown in
-// the normal state (WM_STATE), and the dialog has the keyboard.
-void WaitUntilTheProgramIsBack(DesktopUser& user, Window dialog, const std::string& what) {
-  const Window main = user.XWindowOf("zelmarin");
-  auto normal = [&](Window w) {
-    const std::vector<long> state = user.Cardinals(w, "WM_STATE", "WM_STATE");
-    return user.Viewable(w) && !state.empty() && state[0] == 1;
-  };
-  user.WaitUntilX([&] { return normal(dialog) && normal(main) && user.ActiveWindow() == dialog; },
-                  what + " and the main window are back");
-}
-
-// The ways a modal window goes away: by its close button, by Alt+F4, by the window
-// manager minimising it (openbox offers the button whatever the window asks).
+// The ways a modal window goes away: the window manager minimising it (openbox offers
+// the button on every window, whatever the window asks), which closes it and brings back
+// the program's windows that the window manager took down with it; its close button;
+// Alt+F4. The About box comes back whole after it was minimised.
 struct WayToClose {
   const char* name;
   void (*close)(DesktopUser&, Window);
 };
 const WayToClose kWaysToClose[] = {
+    {"minimising it", [](DesktopUser& user, Window w) { user.Iconify(w); }},
     {"the close button", [](DesktopUser& user, Window w) { user.CloseByWindowManager(w); }},
     {"Alt+F4", [](DesktopUser& user, Window) { user.PressKeys({XK_Alt_L, XK_F4}); }},
-    {"minimising it, bringing it back from the task bar, the close button",
-     [](DesktopUser& user, Window w) {
-       // The window manager minimises it although it asked for no minimise button; it
-       // stays modal, and comes back when the user brings the program back.
-       user.Iconify(w);
-       user.WaitUntilX([&] { return !user.Viewable(w); }, "the dialog is minimised");
-       user.ActivateFromTaskBar(w);
-       WaitUntilTheProgramIsBack(user, w, "the dialog");
-       user.CloseByWindowManager(w);
-     }},
 };
 
 TEST_F(WindowManagerTest, AboutBoxIsAModalDialogThatEndsCleanlyHoweverItGoesAway) {
@@ -188,16 +148,9 @@ const BoxCase kBoxes[] = {
 };
 
 const WayToClose kWaysToCloseABox[] = {
+    kWaysToClose[0],
+    kWaysToClose[1],
     {"Escape", [](DesktopUser& user, Window) { user.Type("\x1b"); }},
-    {"the close button", [](DesktopUser& user, Window w) { user.CloseByWindowManager(w); }},
-    {"minimising it, bringing it back from the task bar, Escape",
-     [](DesktopUser& user, Window w) {
-       user.Iconify(w);
-       user.WaitUntilX([&] { return !user.Viewable(w); }, "the box is minimised");
-       user.ActivateFromTaskBar(w);
-       WaitUntilTheProgramIsBack(user, w, "the box");
-       user.Type("\x1b");
-     }},
 };
 
 TEST_F(WindowManagerTest, MessageBoxesBelongToTheMainWindowShowTheirCaptionAndEndCleanly) {
@@ -271,6 +224,9 @@ TEST_F(WindowManagerTest, DesignedPlaceDockingAndCentringCountTheOuterFrames) {
     FrameGeometry frame = user.Frame(main);
     EXPECT_EQ(frame.outer.topLeft(), QPoint(191, 109)) << "client at " << frame.client.x() << "," << frame.client.y();
     EXPECT_GT(frame.top, 0) << "the window manager reports no title bar";
+    // The program counts the same outer rectangle.
+    EXPECT_EQ(user.Read<QRect>([] { return QRect(zelmarin->Left(), zelmarin->Top(), zelmarin->Width(), zelmarin->Height()); }),
+              frame.outer);
 
     for (int placeTry = 0; placeTry < 2; ++placeTry) {
       SCOPED_TRACE(placeTry == 0 ? "at the designed place" : "after a drag of the title bar");
@@ -347,7 +303,7 @@ TEST_F(WindowManagerTest, HelpWindowIsTitledByItsFileAndGoesBackAndForwardOverIt
     // The link "Операции" of the contents.
     const QPoint link = user.Read<QPoint>([&] {
       QTextBrowser* text = browser();
-      QTextCursor inLink = text->document()->find(QString::fromUtf8("Операции"));
+      QTextCursor inLink = text->document()->find(QString::fromUtf8("Операции"), 0, QTextDocument::FindCaseSensitively);
       inLink.setPosition(inLink.selectionStart() + 3);
       return text->viewport()->mapToGlobal(text->cursorRect(inLink).center());
     });
