@@ -47,7 +47,12 @@ bool ModalShowing::eventFilter(QObject* watched, QEvent* event) {
   QMetaObject::invokeMethod(
       qApp,
       [dialog, owner] {
-        if (!dialog.isNull()) dialog->close();
+        if (!dialog.isNull()) {
+          // Out of the minimised state first, so that it opens normally when it is shown
+          // again (the window manager brings its owner back with it).
+          dialog->showNormal();
+          dialog->close();
+        }
         RestoreMinimisedWindows(owner);
         QMetaObject::invokeMethod(qApp, [owner] { RestoreMinimisedWindows(owner); }, Qt::QueuedConnection);
       },

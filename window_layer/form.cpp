@@ -67,7 +67,7 @@ class FormWindow : public QFrame {
   // move by the mouse puts it.
   void moveEvent(QMoveEvent* event) override {
     QFrame::moveEvent(event);
-    form_->Geometry().Moved(this);
+    form_->Geometry().Moved(this, layer::FrameOf(this));
   }
   void resizeEvent(QResizeEvent* event) override {
     QFrame::resizeEvent(event);
@@ -87,7 +87,7 @@ class FormWindow : public QFrame {
 void SetWindowFlagsKeepingPlace(QWidget* window, FormGeometry& geometry, Qt::WindowFlags flags) {
   const int left = geometry.Left(), top = geometry.Top();
   window->setWindowFlags(flags);
-  geometry.MoveTo(window, left, top);
+  geometry.MoveTo(window, left, top, FrameOf(window));
 }
 
 // The client surface of a form. Keys that reach it came up from a control that left
@@ -157,8 +157,8 @@ int TForm::Left() const { return geometry_.Left(); }
 int TForm::Top() const { return geometry_.Top(); }
 int TForm::Width() const { return geometry_.Width(layer::FrameOf(window_)); }
 int TForm::Height() const { return geometry_.Height(layer::FrameOf(window_)); }
-void TForm::SetLeft(int left) { geometry_.MoveTo(window_, left, geometry_.Top()); }
-void TForm::SetTop(int top) { geometry_.MoveTo(window_, geometry_.Left(), top); }
+void TForm::SetLeft(int left) { geometry_.MoveTo(window_, left, geometry_.Top(), layer::FrameOf(window_)); }
+void TForm::SetTop(int top) { geometry_.MoveTo(window_, geometry_.Left(), top, layer::FrameOf(window_)); }
 
 int TForm::ClientWidth() const { return Widget()->width(); }
 int TForm::ClientHeight() const { return Widget()->height(); }
@@ -180,9 +180,12 @@ bool TForm::Visible() const { return window_->isVisible(); }
 void TForm::Show() {
   CreateHandle();
   KeepOverMainWindow();
-  layer::PlaceFrameBeforeFirstShowing(window_);
-  // A window closed while the window manager had it minimised opens in the normal state.
-  if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+  // The frame is known before the first showing, and the window's frame lands where the
+  // form was placed.
+  if (!window_->isVisible()) {
+    layer::AskFrameBeforeFirstShowing(window_);
+    geometry_.MoveTo(window_, geometry_.Left(), geometry_.Top(), layer::FrameOf(window_));
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();

@@ -32,10 +32,12 @@ class FormGeometry {
   int Width(const QMargins& frame) const;
   int Height(const QMargins& frame) const;
 
-  // The layer places the window: kept here, then the window follows.
-  void MoveTo(QWidget* window, int left, int top);
-  // The window's position as the window system reports it after a move.
-  void Moved(const QWidget* window);
+  // The layer places the window: kept here, then the window follows, its client area
+  // inside `frame` (the frame the window manager draws, window_layer/frame_extents.h).
+  void MoveTo(QWidget* window, int left, int top, const QMargins& frame);
+  // The window's position after a move, from its client area as the window system
+  // reports it and the frame around it.
+  void Moved(const QWidget* window, const QMargins& frame);
   // The window's size after the layer laid it out: its fixed size, or the size it asks
   // for within its limits.
   void LaidOut(const QWidget* window);

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -14,9 +15,8 @@
 namespace layer {
 namespace {
 
-// The frames that window managers announced for windows not shown yet.
-constexpr const char* kAnnouncedFrame = "zelmarinAnnouncedFrame";
-constexpr const char* kFramePlaced = "zelmarinFramePlaced";
+// Marks a window whose frame was asked for.
+constexpr const char* kFrameAsked = "zelmarinFrameAsked";
 
 // The window manager answers the request by setting the property; it does so at once, so
 // a short wait is enough. The guard only keeps a window manager that never answers from
@@ -35,8 +35,14 @@ xcb_connection_t* Connection() {
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   xcb_intern_atom_reply_t* reply =
       xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply != nullptr ? reply->atom : XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
   std::free(reply);
+  return atom;
+}
+
+// The program has one connection to the X server; its atoms are asked for once.
+xcb_atom_t ExtentsAtom(xcb_connection_t* c) {
+  static const xcb_atom_t atom = Atom(c, "_NET_FRAME_EXTENTS");
   return atom;
 }
 
@@ -75,13 +81,15 @@ bool ReadExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, 
   return found;
 }
 
-// Asks the window manager for the frame of `window` (created, not mapped); false where
-// it does not answer.
-bool AskFrame(QWidget* window, QMargins& frame) {
+// Asks the window manager for the frame of `window` (made now, not mapped yet) and waits
+// for its answer, the property on the window.
+void AskFrame(QWidget* window) {
   xcb_connection_t* c = Connection();
-  if (c == nullptr || !RequestSupported(c)) return false;
+  if (c == nullptr || !RequestSupported(c)) return;
   const auto id = static_cast<xcb_window_t>(window->winId());
-  const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+  const xcb_atom_t extents = ExtentsAtom(c);
+  QMargins frame;
+  if (ReadExtents(c, id, extents, frame)) return;
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;
   event.format = 32;
@@ -91,42 +99,39 @@ bool AskFrame(QWidget* window, QMargins& frame) {
                  reinterpret_cast<const char*>(&event));
   xcb_flush(c);
   const auto start = std::chrono::steady_clock::now();
-  while (!ReadExtents(c, id, extents, frame)) {
-    if (std::chrono::steady_clock::now() - start > kAnswerGuard) return false;
+  while (!ReadExtents(c, id, extents, frame) && std::chrono::steady_clock::now() - start < kAnswerGuard) {
     std::this_thread::sleep_for(kAnswerPoll);
   }
-  return true;
-}
-
-QMargins Announced(const QWidget* window) {
-  const QVariant frame = window->property(kAnnouncedFrame);
-  return frame.isValid() ? frame.value<QMargins>() : QMargins();
 }
 
 }  // namespace
 
 QMargins FrameOf(const QWidget* window) {
   if (!Decorated(window)) return {};
+  // The window manager's own word, read from the window itself: the window system's copy
+  // of it may lag behind.
+  if (window->testAttribute(Qt::WA_WState_Created)) {
+    if (xcb_connection_t* c = Connection()) {
+      QMargins frame;
+      if (ReadExtents(c, static_cast<xcb_window_t>(window->internalWinId()), ExtentsAtom(c), frame)) {
+        return frame;
+      }
+    }
+  }
   if (window->windowHandle() != nullptr && window->isVisible()) return window->windowHandle()->frameMargins();
-  if (window->property(kAnnouncedFrame).isValid()) return Announced(window);
   for (const TForm* form : LiveForms()) {
     const QWidget* other = form->Window();
     if (other != window && other->isVisible() && other->windowHandle() != nullptr && Decorated(other)) {
-      return other->windowHandle()->frameMargins();
+      return FrameOf(other);
     }
   }
   return {};
 }
 
-void PlaceFrameBeforeFirstShowing(QWidget* window) {
-  if (!Decorated(window) || window->isVisible() || window->property(kFramePlaced).toBool()) return;
-  window->setProperty(kFramePlaced, true);
-  const QPoint outer = window->pos();  // the designed place: the frame's top-left corner
-  QMargins frame;
-  if (!AskFrame(window, frame)) return;
-  window->setProperty(kAnnouncedFrame, QVariant::fromValue(frame));
-  // The window system places a window not shown yet by its client area.
-  window->move(outer + QPoint(frame.left(), frame.top()));
+void AskFrameBeforeFirstShowing(QWidget* window) {
+  if (!Decorated(window) || window->isVisible() || window->property(kFrameAsked).toBool()) return;
+  window->setProperty(kFrameAsked, true);
+  AskFrame(window);
 }
 
 }  // namespace layer
