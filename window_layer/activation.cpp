@@ -5,18 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "window_layer/form.h"
 
 namespace layer {
 namespace {
 
-// A side panel: a frameless tool window of a form, shown modeless.
+// A side panel: a tool window of the program shown modeless.
 bool IsPanelWindow(const QWidget* window) {
-  if (window == nullptr || (window->windowFlags() & Qt::WindowType_Mask) != Qt::Tool) return false;
-  for (const TForm* form : LiveForms()) {
-    if (form->Window() == window) return !form->Modal();
-  }
-  return false;
+  return window != nullptr && (window->windowFlags() & Qt::WindowType_Mask) == Qt::Tool && !window->isModal();
 }
 
 class Keeper : public QObject {

@@ -67,7 +67,12 @@ class FormWindow : public QFrame {
   // move by the mouse puts it.
   void moveEvent(QMoveEvent* event) override {
     QFrame::moveEvent(event);
-    form_->Geometry().Moved(this, layer::FrameOf(this));
+    QMargins frame;
+    if (StatedFrame(this, frame)) {
+      form_->Geometry().Moved(this, frame);
+    } else {
+      form_->Geometry().Moved(this);
+    }
   }
   void resizeEvent(QResizeEvent* event) override {
     QFrame::resizeEvent(event);
@@ -83,11 +88,22 @@ class FormWindow : public QFrame {
   TForm* form_;
 };
 
+// Places a form's window: by its client area inside the frame where the window manager
+// states the frame (window_layer/frame_extents.h), else as the window system places it.
+void Place(QWidget* window, FormGeometry& geometry, int left, int top) {
+  QMargins frame;
+  if (StatedFrame(window, frame)) {
+    geometry.MoveTo(window, left, top, frame);
+  } else {
+    geometry.MoveTo(window, left, top);
+  }
+}
+
 // The window system forgets a window's place with its flags; the layer's record keeps it.
 void SetWindowFlagsKeepingPlace(QWidget* window, FormGeometry& geometry, Qt::WindowFlags flags) {
   const int left = geometry.Left(), top = geometry.Top();
   window->setWindowFlags(flags);
-  geometry.MoveTo(window, left, top, FrameOf(window));
+  Place(window, geometry, left, top);
 }
 
 // The client surface of a form. Keys that reach it came up from a control that left
@@ -150,15 +166,31 @@ TForm::~TForm() {
 std::string TForm::Caption() const { return FromQString(window_->windowTitle()); }
 void TForm::SetCaption(const std::string& caption) { window_->setWindowTitle(ToQString(caption)); }
 
+namespace {
+// The frame around a form's window (window_layer/frame_extents.h); for a window whose
+// frame is not known yet, that of a shown decorated window of the program (the same
+// window manager draws them alike).
+QMargins FrameOf(const QWidget* window) {
+  if (layer::FrameKnown(window)) return layer::FrameOf(window);
+  for (const TForm* form : LiveForms()) {
+    const QWidget* other = form->Window();
+    if (other != window && other->isVisible() && !(other->windowFlags() & Qt::FramelessWindowHint)) {
+      return layer::FrameOf(other);
+    }
+  }
+  return {};
+}
+}  // namespace
+
 // The layer's own record (window_layer/form_geometry.h): a window may stand at the ends of
 // the 32-bit range, where its corners lie beyond it. The frame is the window manager's
 // (window_layer/frame_extents.h).
 int TForm::Left() const { return geometry_.Left(); }
 int TForm::Top() const { return geometry_.Top(); }
-int TForm::Width() const { return geometry_.Width(layer::FrameOf(window_)); }
-int TForm::Height() const { return geometry_.Height(layer::FrameOf(window_)); }
-void TForm::SetLeft(int left) { geometry_.MoveTo(window_, left, geometry_.Top(), layer::FrameOf(window_)); }
-void TForm::SetTop(int top) { geometry_.MoveTo(window_, geometry_.Left(), top, layer::FrameOf(window_)); }
+int TForm::Width() const { return geometry_.Width(FrameOf(window_)); }
+int TForm::Height() const { return geometry_.Height(FrameOf(window_)); }
+void TForm::SetLeft(int left) { layer::Place(window_, geometry_, left, geometry_.Top()); }
+void TForm::SetTop(int top) { layer::Place(window_, geometry_, geometry_.Left(), top); }
 
 int TForm::ClientWidth() const { return Widget()->width(); }
 int TForm::ClientHeight() const { return Widget()->height(); }
@@ -184,7 +216,8 @@ void TForm::Show() {
   // form was placed.
   if (!window_->isVisible()) {
     layer::AskFrameBeforeFirstShowing(window_);
-    geometry_.MoveTo(window_, geometry_.Left(), geometry_.Top(), layer::FrameOf(window_));
+    QMargins frame;
+    if (layer::StatedFrame(window_, frame)) geometry_.MoveTo(window_, geometry_.Left(), geometry_.Top(), frame);
   }
   window_->show();
   window_->raise();

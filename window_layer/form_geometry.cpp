@@ -30,25 +30,35 @@ int FormGeometry::Height(const QMargins& frame) const {
   return ScreenCoordinate(std::int64_t{height_} + frame.top() + frame.bottom());
 }
 
-// A window without a frame is moved as it is. One with a frame is placed by its client
-// area, inside the frame: the window system's own placement by the frame (QWidget::move)
-// counts the frame it knows itself, which may lag behind the window manager's, or, for a
-// hidden window, the frame it learns when the window is shown. A client area whose
-// corners would lie beyond the 32-bit range is moved as it is.
-void FormGeometry::MoveTo(QWidget* window, int left, int top, const QMargins& frame) {
+void FormGeometry::MoveTo(QWidget* window, int left, int top) {
   left_ = left;
   top_ = top;
+  window->move(left, top);
+}
+
+// The window system's own placement by the frame (QWidget::move) counts the frame it
+// knows itself, which may lag behind the window manager's, or, for a hidden window, the
+// frame it learns when the window is shown: the client area is placed instead. One whose
+// corners would lie beyond the 32-bit range is moved as it is.
+void FormGeometry::MoveTo(QWidget* window, int left, int top, const QMargins& frame) {
   const std::int64_t x = std::int64_t{left} + frame.left(), y = std::int64_t{top} + frame.top();
   const QSize size = window->size();
-  const bool fits = x >= INT_MIN && y >= INT_MIN && x + size.width() - 1 <= INT_MAX && y + size.height() - 1 <= INT_MAX;
-  if (frame.isNull() || !fits) {
-    window->move(left, top);
+  if (x < INT_MIN || y < INT_MIN || x + size.width() - 1 > INT_MAX || y + size.height() - 1 > INT_MAX) {
+    MoveTo(window, left, top);
     return;
   }
+  left_ = left;
+  top_ = top;
   window->setGeometry(QRect(QPoint(static_cast<int>(x), static_cast<int>(y)), size));
 }
 
-// The client area's position is read as a point: its corners are no part of it.
+// The position is read as a point: its corners are no part of it.
+void FormGeometry::Moved(const QWidget* window) {
+  const QPoint position = window->pos();
+  left_ = position.x();
+  top_ = position.y();
+}
+
 void FormGeometry::Moved(const QWidget* window, const QMargins& frame) {
   const QPoint client = window->geometry().topLeft();
   left_ = ScreenCoordinate(std::int64_t{client.x()} - frame.left());

@@ -32,11 +32,14 @@ class FormGeometry {
   int Width(const QMargins& frame) const;
   int Height(const QMargins& frame) const;
 
-  // The layer places the window: kept here, then the window follows, its client area
-  // inside `frame` (the frame the window manager draws, window_layer/frame_extents.h).
+  // The layer places the window: kept here, then the window follows.
+  void MoveTo(QWidget* window, int left, int top);
+  // The same for a window whose frame the window manager states
+  // (window_layer/frame_extents.h): its client area goes inside that frame.
   void MoveTo(QWidget* window, int left, int top, const QMargins& frame);
-  // The window's position after a move, from its client area as the window system
-  // reports it and the frame around it.
+  // The window's position as the window system reports it after a move; for a window
+  // whose frame the window manager states, from its client area and that frame.
+  void Moved(const QWidget* window);
   void Moved(const QWidget* window, const QMargins& frame);
   // The window's size after the layer laid it out: its fixed size, or the size it asks
   // for within its limits.

@@ -10,7 +10,6 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "window_layer/form.h"
 
 namespace layer {
 namespace {
@@ -106,26 +105,22 @@ void AskFrame(QWidget* window) {
 
 }  // namespace
 
+bool StatedFrame(const QWidget* window, QMargins& frame) {
+  if (!Decorated(window) || !window->testAttribute(Qt::WA_WState_Created)) return false;
+  xcb_connection_t* c = Connection();
+  return c != nullptr && ReadExtents(c, static_cast<xcb_window_t>(window->internalWinId()), ExtentsAtom(c), frame);
+}
+
 QMargins FrameOf(const QWidget* window) {
-  if (!Decorated(window)) return {};
-  // The window manager's own word, read from the window itself: the window system's copy
-  // of it may lag behind.
-  if (window->testAttribute(Qt::WA_WState_Created)) {
-    if (xcb_connection_t* c = Connection()) {
-      QMargins frame;
-      if (ReadExtents(c, static_cast<xcb_window_t>(window->internalWinId()), ExtentsAtom(c), frame)) {
-        return frame;
-      }
-    }
-  }
+  QMargins frame;
+  if (!Decorated(window) || StatedFrame(window, frame)) return frame;
   if (window->windowHandle() != nullptr && window->isVisible()) return window->windowHandle()->frameMargins();
-  for (const TForm* form : LiveForms()) {
-    const QWidget* other = form->Window();
-    if (other != window && other->isVisible() && other->windowHandle() != nullptr && Decorated(other)) {
-      return FrameOf(other);
-    }
-  }
   return {};
+}
+
+bool FrameKnown(const QWidget* window) {
+  QMargins frame;
+  return !Decorated(window) || (window->windowHandle() != nullptr && window->isVisible()) || StatedFrame(window, frame);
 }
 
 void AskFrameBeforeFirstShowing(QWidget* window) {

@@ -14,10 +14,17 @@ class QWidget;
 
 namespace layer {
 
+// The frame that the window manager states for `window` (X11's _NET_FRAME_EXTENTS on
+// the window, read from it): false where it states none, as on other window systems and
+// for windows it does not decorate.
+bool StatedFrame(const QWidget* window, QMargins& frame);
+
 // The frame around `window`: the one its window manager states, else the window
-// system's for a shown window, else that of a shown decorated window of the program (the
-// same window manager draws them alike), else none. Frameless windows have none.
+// system's for a shown window, else none (not known). Frameless windows have none.
 QMargins FrameOf(const QWidget* window);
+// Whether FrameOf knows the frame: a shown or frameless window, or one whose frame the
+// window manager stated before its showing.
+bool FrameKnown(const QWidget* window);
 
 // Before the first showing of a decorated window: asks the window manager for the frame
 // it will draw, and waits a moment for the answer. Nothing where the window manager does

@@ -59,7 +59,6 @@ void FitCaption(QMessageBox& box) {
 // Shows the box modally, a dialog of its owner (window_layer/dialog_window.h): Qt makes a
 // box with a parent transient for it.
 void Run(QMessageBox& box) {
-  box.setWindowModality(Qt::ApplicationModal);
   FitCaption(box);
   layer::ModalShowing showing(&box);
   box.exec();
@@ -125,6 +124,7 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
   }
   QMessageBox box(IconOf(flags), ToQString(caption), DisplayText(text), QMessageBox::Ok, Owner());
   box.setObjectName(QStringLiteral("MessageBox"));
+  box.setWindowModality(Qt::ApplicationModal);
   if (flags & MB_SYSTEMMODAL) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   Run(box);
   ReactivateOwner(box);
@@ -138,6 +138,7 @@ void ShowMessage(const std::string& text) {
   }
   CentredBox box(QMessageBox::NoIcon, ToQString(ApplicationTitle()), DisplayText(text), QMessageBox::Ok, Owner());
   box.setObjectName(QStringLiteral("PlainDialog"));
+  box.setWindowModality(Qt::ApplicationModal);
   Run(box);
   ReactivateOwner(box);
 }

@@ -277,13 +277,15 @@ TEST(ShippedHelp, HasTheTopicsTheWindowAsksFor) {
 TEST_F(RealDialogTest, TheHelpWindowShowsTheTopic) {
   SetHelpHandler(nullptr);
   ASSERT_TRUE(HelpContext(4429180));
-  QTextBrowser* window = nullptr;
+  QWidget* window = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->objectName() == QLatin1String("HelpWindow")) window = qobject_cast<QTextBrowser*>(w);
+    if (w->objectName() == QLatin1String("HelpWindow")) window = w;
   }
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("Первое значение и вычисления с клавиатуры")));
+  auto* text = window->findChild<QTextBrowser*>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Первое значение и вычисления с клавиатуры")));
   window->hide();
 }
 
