@@ -8,9 +8,10 @@
 //
 // So after SetFocus has made a window active, the layer keeps it so until the user's
 // next mouse press or the first key that lands in it: an activation of a side panel in
-// the meantime is answered by activating the window again, and a key that reaches a side
-// panel meanwhile is handed to the kept window's focus control. Modal windows (dialogs, message boxes) are never overruled: one that
-// opens ends the keeping.
+// the meantime is answered by activating the window again, and a key that reaches a
+// side panel meanwhile is handed to the kept window's focus control. A modal window
+// (a dialog, a message box) is never overruled: one that opens ends the keeping.
+// Internal to the layer.
 
 class QWidget;
 

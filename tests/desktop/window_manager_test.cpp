@@ -1,7 +1,8 @@
 // The program on a desktop with a window manager: modal dialogs and message boxes as the
-// window manager sees them and however they are closed, the keyboard after a click on a
-// side panel, and the placement rules on the outer frames. Input goes through the X
-// server, so the window manager takes part as it does for a user.
+// window manager sees them and however they go away, the keyboard after a click on a
+// side panel, the placement rules on the outer frames, and the help window with its
+// title, icon, frame and links. Input goes through the X server, so the window manager
+// takes part as it does for a user.
 
 #include <X11/keysym.h>
 
@@ -208,9 +209,9 @@ TEST_F(WindowManagerTest, KeysAfterAFunctionButtonReachTheTargetFieldEveryTime) 
           << "keyboard focus on X window " << user.KeyboardFocus() << ", active " << user.ActiveWindow() << "; main "
           << main << ", panel " << user.XWindowOf("DopForm");
       const ReceivedKey key = ReceivedKeys().front();
-      EXPECT_EQ(key.widget, "Edit1") << "the key went to " << key.window << "." << key.widget;
-      EXPECT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "41"; }, "the first input reads 41"));
-      EXPECT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == main; }, "the main window is active"));
+      ASSERT_EQ(key.widget, "Edit1") << "the key went to " << key.window << "." << key.widget;
+      ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "41"; }, "the first input reads 41"));
+      ASSERT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == main; }, "the main window is active"));
     }
   });
 }
