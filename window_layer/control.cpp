@@ -1,12 +1,11 @@
 #include "window_layer/control.h"
 
-#include "window_layer/activation.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
+#include "window_layer/activation.h"
 #include "window_layer/dispatch.h"
 #include "window_layer/form.h"
 #include "window_layer/help.h"

@@ -212,8 +212,8 @@ bool TForm::Visible() const { return window_->isVisible(); }
 void TForm::Show() {
   CreateHandle();
   KeepOverMainWindow();
-  // The frame is known before the first showing, and the window's frame lands where the
-  // form was placed.
+  // The frame lands where the form was placed, from the first showing on: the window
+  // manager is asked for it before then.
   if (!window_->isVisible()) {
     layer::AskFrameBeforeFirstShowing(window_);
     QMargins frame;
@@ -316,7 +316,6 @@ void TForm::KeepOverMainWindow() {
   if (!WindowKindOf(params_).ToolWindow || main == nullptr || main == this) return;
   layer::SetOwnerWindow(window_, main->Window());
 }
-
 
 void TForm::CreateHandle() {
   if (handleCreated_) return;
