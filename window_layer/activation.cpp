@@ -44,11 +44,7 @@ class Keeper : public QObject {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == nullptr) return false;
         QWidget* window = widget->window();
-        if (window == kept) {
-          if (event->type() == QEvent::KeyPress) kept = nullptr;  // the key landed right
-          return false;
-        }
-        if (!IsPanelWindow(window) || !kept->isVisible()) return false;
+        if (window == kept || !IsPanelWindow(window) || !kept->isVisible()) return false;
         // A key that reached another form's window while this one was to have it.
         QPointer<QWidget> target = kept->focusWidget() != nullptr ? kept->focusWidget() : kept.data();
         kept->activateWindow();

@@ -7,10 +7,10 @@
 // would then land in the clicked window instead.
 //
 // So after SetFocus has made a window active, the layer keeps it so until the user's
-// next mouse press or the first key that lands in it: an activation of a side panel in
-// the meantime is answered by activating the window again, and a key that reaches a
-// side panel meanwhile is handed to the kept window's focus control. A modal window
-// (a dialog, a message box) is never overruled: one that opens ends the keeping.
+// next mouse press: an activation of a side panel in the meantime (however late the
+// window manager's comes) is answered by activating the window again, and a key that
+// reaches a side panel meanwhile is handed to the kept window's focus control. A modal
+// window (a dialog, a message box) is never overruled: one that opens ends the keeping.
 // Internal to the layer.
 
 class QWidget;

@@ -196,16 +196,6 @@ void DesktopUser::ClickAndWait(const std::string& form, const std::string& contr
       "the click on " + form + "." + control + " reaches it");
 }
 
-void DesktopUser::Drag(QPoint from, QPoint to) {
-  MoveMouse(from);
-  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-  Sync();
-  constexpr int kSteps = 10;
-  for (int step = 1; step <= kSteps; ++step) MoveMouse(from + (to - from) * step / kSteps);
-  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-  Sync();
-}
-
 void DesktopUser::PressKeys(std::initializer_list<KeySym> keys) {
   for (KeySym key : keys) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), True, CurrentTime);
   for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) {
@@ -292,6 +282,21 @@ void DesktopUser::CloseByWindowManager(Window window) {
   event.xclient.format = 32;
   event.xclient.data.l[0] = CurrentTime;
   event.xclient.data.l[1] = 2;  // a pager or a task bar, as for a user's action
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &event);
+  Sync();
+}
+
+void DesktopUser::MoveByWindowManager(Window window, QPoint outer) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display_, "_NET_MOVERESIZE_WINDOW", False);
+  event.xclient.format = 32;
+  // North-west gravity (the point is the frame's corner), x and y given, from a pager.
+  event.xclient.data.l[0] = NorthWestGravity | (1 << 8) | (1 << 9) | (2 << 12);
+  event.xclient.data.l[1] = outer.x();
+  event.xclient.data.l[2] = outer.y();
   XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
              &event);
   Sync();

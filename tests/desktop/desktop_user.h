@@ -94,8 +94,6 @@ class DesktopUser {
   // activates windows on a click holds the click back while it does, and a key typed
   // meanwhile would overtake it, as it would a very fast user's.
   void ClickAndWait(const std::string& form, const std::string& control);
-  // Presses the left button at `from`, moves to `to` in steps and releases it there.
-  void Drag(QPoint from, QPoint to);
   // Presses the keys in order and releases them in reverse (a chord: {XK_Alt_L, XK_F4}).
   void PressKeys(std::initializer_list<KeySym> keys);
   // Types digits, ',', '-', '+', '*', '/' and Enter ("\r"), Escape ("\x1b").
@@ -107,6 +105,9 @@ class DesktopUser {
   // ---- Requests a pager or task bar sends the window manager ----
   void Iconify(Window window);          // WM_CHANGE_STATE IconicState (ICCCM)
   void CloseByWindowManager(Window window);  // _NET_CLOSE_WINDOW, as the close button
+  // _NET_MOVERESIZE_WINDOW: the frame's top-left corner to `outer`. The program sees the
+  // move as it sees a drag of the title bar (the window manager's ConfigureNotify).
+  void MoveByWindowManager(Window window, QPoint outer);
 
   // ---- What the X server knows ----
   bool Viewable(Window window);

@@ -218,7 +218,7 @@ TEST_F(WindowManagerTest, KeysAfterAFunctionButtonReachTheTargetFieldEveryTime) 
 
 // The placement rules count outer frames, decorations included: the main window's
 // designed place, the panels docked to its frame, the About box centred over it. They
-// hold at the start and after the user has dragged the main window by its title bar.
+// hold at the start and after the main window was moved.
 TEST_F(WindowManagerTest, DesignedPlaceDockingAndCentringCountTheOuterFrames) {
   RunAsUser([&](DesktopUser& user) {
     const Window main = user.WaitForWindow("zelmarin");
@@ -230,7 +230,7 @@ TEST_F(WindowManagerTest, DesignedPlaceDockingAndCentringCountTheOuterFrames) {
               frame.outer);
 
     for (int placeTry = 0; placeTry < 2; ++placeTry) {
-      SCOPED_TRACE(placeTry == 0 ? "at the designed place" : "after a drag of the title bar");
+      SCOPED_TRACE(placeTry == 0 ? "at the designed place" : "after a move of the main window");
       frame = user.Frame(main);
       // The functions panel: its right edge on the main window's left edge, bottoms
       // aligned.
@@ -256,12 +256,12 @@ TEST_F(WindowManagerTest, DesignedPlaceDockingAndCentringCountTheOuterFrames) {
       ASSERT_TRUE(user.WaitUntil([] { return !AboutForm->Visible(); }, "the About box is closed"));
 
       if (placeTry == 0) {
-        // The user drags the main window by its title bar.
-        const QPoint grip(frame.outer.left() + 60, frame.outer.top() + frame.top / 2);
-        user.Drag(grip, grip + QPoint(200, 150));
+        // The main window moved, as by the user with its title bar.
+        user.MoveByWindowManager(main, frame.outer.topLeft() + QPoint(200, 150));
         ASSERT_TRUE(user.WaitUntilX(
             [&] { return user.Frame(main).outer.topLeft() == frame.outer.topLeft() + QPoint(200, 150); },
-            "the main window follows the drag"));
+            "the main window moves"))
+            << "the frame stands at " << ::testing::PrintToString(user.Frame(main).outer);
         ASSERT_TRUE(user.WaitUntil([&] { return zelmarin->Left() == frame.outer.left() + 200; },
                                    "the program learns the new place"));
       }
