@@ -1,9 +1,11 @@
 #include "window_layer/activation.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace layer {
 namespace {
@@ -13,29 +15,48 @@ bool IsPanelWindow(const QWidget* window) {
   return window != nullptr && (window->windowFlags() & Qt::WindowType_Mask) == Qt::Tool && !window->isModal();
 }
 
+void Activate(QWidget* window) {
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+}
+
 class Keeper : public QObject {
  public:
   QPointer<QWidget> kept;
+  QPointer<QWidget> overruled;  // the panel whose activation was answered last
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (kept.isNull()) return false;
     if (QApplication::activeModalWidget() != nullptr) {
-      kept = nullptr;
+      kept = overruled = nullptr;
       return false;
     }
     switch (event->type()) {
       case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-        kept = nullptr;  // the user picks a window anew
+      case QEvent::MouseButtonDblClick: {
+        // The user picks a window anew. The activation of a panel that comes before a
+        // press on it (a window manager activates a clicked window first) was the
+        // user's: the panel has it back.
+        // The press reaches the window system's window before the widget.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!overruled.isNull() && ((widget != nullptr && widget->window() == overruled) ||
+                                    (window != nullptr && window == overruled->windowHandle()))) {
+          Activate(overruled);
+        }
+        kept = overruled = nullptr;
         return false;
+      }
       case QEvent::WindowActivate: {
+        // The window manager's activation of a panel (the window system's focus went to
+        // it); the program's own activations are left alone.
         auto* window = qobject_cast<QWidget*>(watched);
         if (window != nullptr && window != kept && window->isWindow() && IsPanelWindow(window) &&
+            window->windowHandle() != nullptr && QGuiApplication::focusWindow() == window->windowHandle() &&
             kept->isVisible()) {
-          QWidget* target = kept;
-          target->activateWindow();
-          QApplication::setActiveWindow(target);
+          overruled = window;
+          Activate(kept);
         }
         return false;
       }
@@ -47,8 +68,7 @@ class Keeper : public QObject {
         if (window == kept || !IsPanelWindow(window) || !kept->isVisible()) return false;
         // A key that reached another form's window while this one was to have it.
         QPointer<QWidget> target = kept->focusWidget() != nullptr ? kept->focusWidget() : kept.data();
-        kept->activateWindow();
-        QApplication::setActiveWindow(kept);
+        Activate(kept);
         auto* key = static_cast<QKeyEvent*>(event);
         QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
                        key->nativeModifiers(), key->text(), key->isAutoRepeat(), static_cast<quint16>(key->count()));

@@ -9,7 +9,9 @@
 // So after SetFocus has made a window active, the layer keeps it so until the user's
 // next mouse press: an activation of a side panel in the meantime (however late the
 // window manager's comes) is answered by activating the window again, and a key that
-// reaches a side panel meanwhile is handed to the kept window's focus control. A modal
+// reaches a side panel meanwhile is handed to the kept window's focus control. A press
+// on the panel whose activation was answered so gives the panel its activation back (a
+// window manager activates a clicked window before the program sees the press). A modal
 // window (a dialog, a message box) is never overruled: one that opens ends the keeping.
 // Internal to the layer.
 

@@ -188,12 +188,13 @@ TEST_F(WindowManagerTest, MessageBoxesBelongToTheMainWindowShowTheirCaptionAndEn
 
 // A function button of the panel gives the keyboard to the target field: the next key
 // lands there every time, also when the window manager's click activation of the panel
-// comes late.
+// comes late; a click on the panel that gives the keyboard to no field leaves the panel
+// active.
 TEST_F(WindowManagerTest, KeysAfterAFunctionButtonReachTheTargetFieldEveryTime) {
   RunAsUser([&](DesktopUser& user) {
     const Window main = user.WaitForWindow("zelmarin");
     user.ChooseMenu("N1");
-    user.WaitForWindow("DopForm");
+    const Window panel = user.WaitForWindow("DopForm");
     for (int round = 1; round <= 25; ++round) {
       SCOPED_TRACE("round " + std::to_string(round));
       user.ClickAndWait("zelmarin", "Button4");
@@ -212,6 +213,9 @@ TEST_F(WindowManagerTest, KeysAfterAFunctionButtonReachTheTargetFieldEveryTime) 
       ASSERT_EQ(key.widget, "Edit1") << "the key went to " << key.window << "." << key.widget;
       ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "41"; }, "the first input reads 41"));
       ASSERT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == main; }, "the main window is active"));
+      // A click on the panel that asks for no field makes the panel active, as any click.
+      user.ClickAndWait("DopForm", "RadioButton1");
+      ASSERT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == panel; }, "the clicked panel is active"));
     }
   });
 }
