@@ -159,6 +159,17 @@ def main():
         first = next((n for n in walk(frame) if n.get_name() == "Первое число"), None)
         if first is None or not first.get_state_set().contains(Atspi.StateType.FOCUSED):
             wait_until(focused_on("Первое число"), "the first input is announced as focused")
+        # The keys go where the X server has its input focus: on the main window once the
+        # window manager has given it the focus.
+        def x_output(*args):
+            return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.split()
+
+        def keyboard_on_main_window():
+            main_window = x_output("search", "--all", "--pid", str(process.pid), "--name", "^Зелмарин$")
+            return bool(main_window) and x_output("getwindowfocus") == main_window[:1]
+
+        if not wait_until(keyboard_on_main_window, "the X server gives the main window the keyboard"):
+            return
         for keysym, name in (("Down", "Второе число"), ("Up", "Первое число"), ("Down", "Второе число")):
             focus_events.clear()
             subprocess.run(["xdotool", "key", keysym], check=True)
