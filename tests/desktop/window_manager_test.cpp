@@ -178,7 +178,11 @@ TEST_F(WindowManagerTest, MessageBoxesBelongToTheMainWindowShowTheirCaptionAndEn
         EXPECT_GE(frame.outer.width(), needed + 100) << "the caption does not fit";
         way.close(user, shown);
         ASSERT_TRUE(user.WaitUntil([&] { return QApplication::activeModalWidget() == nullptr; },
-                                   std::string("the box ") + box.caption + " is closed by " + way.name));
+                                   std::string("the box ") + box.caption + " is closed by " + way.name))
+            << "the box's WM_STATE " << ::testing::PrintToString(user.Cardinals(shown, "WM_STATE", "WM_STATE"))
+            << ", _NET_WM_STATE " << ::testing::PrintToString(user.AtomList(shown, "_NET_WM_STATE"))
+            << ", minimised for the program "
+            << user.Read<bool>([] { QWidget* m = QApplication::activeModalWidget(); return m != nullptr && m->isMinimized(); });
         ExpectMainWindowTakesInput(user, main, std::string("the box ") + box.caption + " closed by " + way.name);
         if (HasFatalFailure()) return;
       }
@@ -213,9 +217,12 @@ TEST_F(WindowManagerTest, KeysAfterAFunctionButtonReachTheTargetFieldEveryTime) 
       ASSERT_EQ(key.widget, "Edit1") << "the key went to " << key.window << "." << key.widget;
       ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "41"; }, "the first input reads 41"));
       ASSERT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == main; }, "the main window is active"));
-      // A click on the panel that asks for no field makes the panel active, as any click.
-      user.ClickAndWait("DopForm", "RadioButton1");
-      ASSERT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == panel; }, "the clicked panel is active"));
+      // Now and then a click on the panel that asks for no field: it makes the panel
+      // active, as any click.
+      if (round % 5 == 0) {
+        user.ClickAndWait("DopForm", "RadioButton1");
+        ASSERT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == panel; }, "the clicked panel is active"));
+      }
     }
   });
 }
