@@ -8,6 +8,7 @@
 namespace c_runtime_tables {
 
 inline constexpr int kTwoOverPiWords = 262;
+// clang-format off
 inline constexpr std::uint64_t kTwoOverPi[kTwoOverPiWords] = {
     0xA2F9836E4E441529, 0xFC2757D1F534DDC0, 0xDB6295993C439041, 0xFE5163ABDEBBC561,
     0xB7246E3A424DD2E0, 0x06492EEA09D1921C, 0xFE1DEB1CB129A73E, 0xE88235F52EBB4484,
@@ -76,6 +77,7 @@ inline constexpr std::uint64_t kTwoOverPi[kTwoOverPiWords] = {
     0x825C326B5B2746ED, 0x34007700D255F4FC, 0x4D59018071E0E13F, 0x89B295F364A8F1AE,
     0xA74B38FC4CEAB2BB, 0x47270BABC3A734BA,
 };
+// clang-format on
 
 inline constexpr std::uint64_t kHalfPi[2] = {0xC90FDAA22168C234, 0xC4C6628B80DC1CD1};
 

@@ -45,10 +45,12 @@ def main():
     print("namespace c_runtime_tables {")
     print()
     print(f"inline constexpr int kTwoOverPiWords = {WORDS};")
+    print("// clang-format off")
     print("inline constexpr std::uint64_t kTwoOverPi[kTwoOverPiWords] = {")
     for i in range(0, WORDS, 4):
         print("    " + " ".join(f"0x{w:016X}," for w in words[i:i + 4]))
     print("};")
+    print("// clang-format on")
     print()
     print(f"inline constexpr std::uint64_t kHalfPi[2] = {{0x{half_pi >> 64:016X}, 0x{half_pi & (2**64 - 1):016X}}};")
     print()
