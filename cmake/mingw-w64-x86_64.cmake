@@ -2,7 +2,7 @@
 # g++-mingw-w64-x86-64-posix), every program linked -static: one .exe that needs no DLL
 # beside it. Tests run under Debian's wine64.
 #   cmake -S . -B build-windows -G Ninja \
-#         -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DZELMARIN_WITH_UI=OFF
+#         -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 # tools/wine/wine_ctest.sh runs the tests on an X server and in a Wine prefix of their own.
 
 set(CMAKE_SYSTEM_NAME Windows)

@@ -20,7 +20,7 @@
 
 #include "window_layer/form.h"
 
-class QApplication;
+#include "window_layer/native.h"
 
 class TApplication : public TObject {
  public:
@@ -61,7 +61,7 @@ class TApplication : public TObject {
 
  private:
   void Adopt(std::unique_ptr<TForm> form);
-  std::unique_ptr<QApplication> qt_;
+  std::unique_ptr<layer::NativeApplication> qt_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };
 

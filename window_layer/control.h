@@ -22,9 +22,9 @@
 #include "window_layer/colors.h"
 #include "window_layer/event_target.h"
 #include "window_layer/fonts.h"
+#include "window_layer/native.h"
 #include "window_layer/object.h"
 
-class QWidget;
 class TForm;
 
 enum class TCursor { crDefault, crHandPoint };
@@ -80,7 +80,7 @@ class TControl : public TObject, public layer::EventTarget {
   TKeyPressEvent OnKeyPress;
 
   // ---- Used by the layer itself ----
-  QWidget* Widget() const { return widget_; }
+  layer::NativeWidget* Widget() const { return widget_; }
   // The routing of the window system's events; each handler runs through Dispatch.
   // RouteKey runs OnKeyDown, the help on F1, then OnKeyPress for `character` (-1 for a
   // key that gives none); returns the character to hand on, 0 when it was discarded.
@@ -113,7 +113,7 @@ class TControl : public TObject, public layer::EventTarget {
   TControl(TControl* parent, std::string name);
   // Attaches the widget, names it, gives it the parent's client widget and the
   // default font; called once by the constructor of the subclass.
-  void Attach(QWidget* widget);
+  void Attach(layer::NativeWidget* widget);
   virtual void ApplyColor();
   // The colours are to be applied again (ApplyColor, through UpdateAppearance).
   void ColorChanged();
@@ -130,7 +130,7 @@ class TControl : public TObject, public layer::EventTarget {
   std::string name_;
   TControl* parent_;
   TForm* form_ = nullptr;
-  QWidget* widget_ = nullptr;
+  layer::NativeWidget* widget_ = nullptr;
   TColor color_ = clBtnFace;
   TFont font_;
   bool fontPending_ = false;       // font_ not given to the widget yet

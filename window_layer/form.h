@@ -95,9 +95,9 @@ class TForm : public TControl {
   void RegisterControl(TControl* control);
   void UnregisterControl(TControl* control);
   void CreateHandle();  // runs AdjustWindowStyle and applies the window kind
-  QWidget* Window() const { return window_; }
+  layer::NativeWidget* Window() const { return window_; }
   layer::FormGeometry& Geometry() { return geometry_; }
-  void AttachMenu(TMainMenu* menu, QWidget* bar);
+  void AttachMenu(TMainMenu* menu, layer::NativeWidget* bar);
   void ApplyTabOrder();
   bool Modal() const { return modal_; }
   bool HandleCreated() const { return handleCreated_; }
@@ -111,10 +111,10 @@ class TForm : public TControl {
 
  private:
   void KeepOverMainWindow();
-  QWidget* window_;
+  layer::NativeWidget* window_;
   layer::FormGeometry geometry_;
   TMainMenu* menu_ = nullptr;
-  QWidget* menuBar_ = nullptr;
+  layer::NativeWidget* menuBar_ = nullptr;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   TCreateParams params_;

@@ -12,12 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "window_layer/native.h"
 #include "window_layer/object.h"
 
-class QAction;
-class QMenu;
-class QMenuBar;
-class QWidget;
 class TForm;
 
 class TMenuItem : public TObject {
@@ -35,17 +32,17 @@ class TMenuItem : public TObject {
   TNotifyEvent OnClick;
 
   // ---- Used by the layer itself ----
-  QAction* Action() const { return action_; }
+  layer::NativeAction* Action() const { return action_; }
 
  private:
   friend class TMainMenu;
-  TMenuItem(std::string name, std::string caption, QMenuBar* bar, QMenu* menu);
+  TMenuItem(std::string name, std::string caption, layer::NativeMenuBar* bar, layer::NativeMenu* menu);
   std::string name_;
   std::string caption_;
   int helpContext_ = 0;
-  QAction* action_ = nullptr;
-  QMenu* submenu_ = nullptr;
-  QWidget* host_ = nullptr;
+  layer::NativeAction* action_ = nullptr;
+  layer::NativeMenu* submenu_ = nullptr;
+  layer::NativeWidget* host_ = nullptr;
   std::vector<std::unique_ptr<TMenuItem>> items_;
 };
 
@@ -60,6 +57,6 @@ class TMainMenu : public TObject {
 
  private:
   std::string name_;
-  QMenuBar* bar_;
+  layer::NativeMenuBar* bar_;
   std::vector<std::unique_ptr<TMenuItem>> items_;
 };

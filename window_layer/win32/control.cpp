@@ -1,0 +1,211 @@
+#include "window_layer/control.h"
+
+#include "window_layer/dispatch.h"
+#include "window_layer/form.h"
+#include "window_layer/help.h"
+#include "window_layer/keys.h"
+#include "window_layer/win32/win32.h"
+
+using WidgetRecord = layer::win32::Widget;
+
+TControl::TControl(TControl* parent, std::string name) : name_(std::move(name)), parent_(parent) {
+  if (parent_ != nullptr) {
+    form_ = parent_->OwnerForm();
+    color_ = parent_->Color();
+    font_ = parent_->Font();
+  }
+}
+
+TControl::~TControl() {
+  if (form_ != nullptr && form_ != this) form_->UnregisterControl(this);
+  // A form's window is destroyed by the form itself, after its controls.
+  if (parent_ != nullptr && widget_ != nullptr) {
+    if (widget_->hwnd != nullptr) DestroyWindow(widget_->hwnd);
+    delete widget_;
+  }
+}
+
+void TControl::Attach(WidgetRecord* widget) {
+  widget_ = widget;
+  widget_->control = this;
+  if (parent_ != nullptr) fontPending_ = true;  // the parent's font
+  if (form_ != nullptr && form_ != this) form_->RegisterControl(this);
+  ColorChanged();
+}
+
+// The system draws with the font and colours at once: nothing waits for the form to be
+// shown.
+void TControl::UpdateAppearance() {
+  if (widget_ == nullptr) return;
+  const bool fontApplied = fontPending_;
+  if (fontPending_ && widget_->hwnd != nullptr) {
+    HFONT previous = widget_->font;
+    widget_->font = layer::win32::CreateFontOf(font_);
+    SendMessageW(widget_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(widget_->font), TRUE);
+    if (previous != nullptr) DeleteObject(previous);
+  }
+  if (textColorPending_) widget_->text = layer::win32::ColorRef(font_.Color);
+  if (colorPending_) ApplyColor();
+  if (widget_->hwnd != nullptr) InvalidateRect(widget_->hwnd, nullptr, TRUE);
+  fontPending_ = textColorPending_ = colorPending_ = false;
+  if (fontApplied) FontApplied();
+}
+
+void TControl::ColorChanged() {
+  colorPending_ = true;
+  UpdateAppearance();
+}
+
+void TControl::PrepareForm() const {
+  if (form_ != nullptr) form_->PrepareControls();
+}
+
+namespace {
+// The control's rectangle in its parent's client coordinates.
+RECT BoundsOf(HWND hwnd) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+}  // namespace
+
+int TControl::Left() const { PrepareForm(); return BoundsOf(widget_->hwnd).left; }
+int TControl::Top() const { PrepareForm(); return BoundsOf(widget_->hwnd).top; }
+int TControl::Width() const {
+  PrepareForm();
+  const RECT r = BoundsOf(widget_->hwnd);
+  return r.right - r.left;
+}
+int TControl::Height() const {
+  PrepareForm();
+  const RECT r = BoundsOf(widget_->hwnd);
+  return r.bottom - r.top;
+}
+void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  // A drop-down box's window reaches over its list as well; its field keeps the height
+  // that its font gives it.
+  if (widget_->kind == layer::win32::Kind::Combo) height += 160;
+  MoveWindow(widget_->hwnd, left, top, width, height, TRUE);
+}
+
+void TControl::SetColor(TColor color) {
+  if (color == color_) return;
+  color_ = color;
+  ColorChanged();
+}
+
+void TControl::ApplyColor() {
+  if (widget_->brush != nullptr) DeleteObject(widget_->brush);
+  widget_->background = layer::win32::ColorRef(color_);
+  widget_->brush = CreateSolidBrush(widget_->background);
+}
+
+void TControl::SetFont(const TFont& font) {
+  font_ = font;
+  fontPending_ = textColorPending_ = true;
+  UpdateAppearance();
+}
+
+void TControl::SetCursor(TCursor cursor) { widget_->handCursor = cursor == TCursor::crHandPoint; }
+
+bool TControl::Visible() const { return (GetWindowLongW(widget_->hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+void TControl::SetVisible(bool visible) { ShowWindow(widget_->hwnd, visible ? SW_SHOWNA : SW_HIDE); }
+bool TControl::Enabled() const { return IsWindowEnabled(widget_->hwnd) != FALSE; }
+void TControl::SetEnabled(bool enabled) { EnableWindow(widget_->hwnd, enabled ? TRUE : FALSE); }
+
+void TControl::SetFocus() {
+  HWND window = GetAncestor(widget_->hwnd, GA_ROOT);
+  if (IsWindowVisible(window) && GetActiveWindow() != window) {
+    SetForegroundWindow(window);
+    SetActiveWindow(window);
+  }
+  ::SetFocus(widget_->hwnd);
+}
+
+bool TControl::Focused() const {
+  HWND focus = GetFocus();
+  return focus != nullptr && (focus == widget_->hwnd || IsChild(widget_->hwnd, focus));
+}
+
+void TControl::SetTabOrder(int order) {
+  tabOrder_ = order;
+  if (form_ != nullptr) form_->ApplyTabOrder();
+}
+
+void TControl::SetTabStop(bool tabStop) {
+  LONG style = GetWindowLongW(widget_->hwnd, GWL_STYLE);
+  style = tabStop ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP);
+  SetWindowLongW(widget_->hwnd, GWL_STYLE, style);
+}
+
+int TControl::RouteKey(std::uint16_t virtualKey, TShiftState shift, int character) {
+  if (OnKeyDown && virtualKey != 0) {
+    Dispatch(this, [&] {
+      std::uint16_t key = virtualKey;  // never consumed, whatever the handler does to it
+      OnKeyDown(this, key, shift);
+    });
+  }
+  if (virtualKey == VK_F1 && shift == 0) {
+    Dispatch(this, [&] {
+      for (const TControl* c = this; c != nullptr; c = c->Parent()) {
+        if (c->HelpContext() != 0) { ::HelpContext(c->HelpContext()); return; }
+        if (!c->HelpKeyword().empty()) { ::HelpKeyword(c->HelpKeyword()); return; }
+      }
+    });
+  }
+  if (character < 0) return -1;
+  char key = static_cast<char>(character);
+  // A key-press handler that fails has not let its character through.
+  if (OnKeyPress && !Dispatch(this, [&] { OnKeyPress(this, key); })) return 0;
+  return static_cast<unsigned char>(key);
+}
+
+namespace {
+TMouseButton ToMouseButton(int button) {
+  return button == 1 ? TMouseButton::mbRight : button == 2 ? TMouseButton::mbMiddle : TMouseButton::mbLeft;
+}
+}  // namespace
+
+void TControl::RouteMousePress(int button, TShiftState shift, int x, int y, bool doubleClick) {
+  if (button < 0) return;
+  if (button == 0) clickPending_ = !doubleClick;
+  if (doubleClick && button == 0 && OnDblClick) Dispatch(this, [&] { OnDblClick(this); });
+  if (OnMouseDown) Dispatch(this, [&] { OnMouseDown(this, ToMouseButton(button), shift, x, y); });
+}
+
+void TControl::RouteMouseRelease(int button, TShiftState shift, int x, int y, bool inside) {
+  if (button < 0) return;
+  const bool click = button == 0 && clickPending_ && inside && !clicksFromWidget_;
+  if (button == 0) clickPending_ = false;
+  if (click && OnClick) Dispatch(this, [&] { OnClick(this); });
+  if (OnMouseUp) Dispatch(this, [&] { OnMouseUp(this, ToMouseButton(button), shift, x, y); });
+}
+
+void TControl::RouteMouseMove(TShiftState shift, int x, int y) {
+  if (OnMouseMove) Dispatch(this, [&] { OnMouseMove(this, shift, x, y); });
+}
+
+bool TControl::SelectMenuBar() { return form_ != nullptr && form_->SelectMenuBar(); }
+
+// A label whose form answers HTCAPTION under the press starts the system's move of the
+// window, as a press on a title bar does; the form's own surface answers WM_NCHITTEST
+// itself (form.cpp), so presses there never come here.
+bool TControl::StartsWindowMove(int button, int x, int y) {
+  if (!answersHitTest_ || button != 0 || form_ == nullptr || form_ == this) return false;
+  POINT inForm{x, y};
+  MapWindowPoints(widget_->hwnd, form_->Window()->hwnd, &inForm, 1);
+  int answer = HTCLIENT;
+  Dispatch(form_, [&] { answer = form_->HitTest(inForm.x, inForm.y, HTCLIENT); });
+  if (answer != HTCAPTION) return false;
+  ReleaseCapture();
+  SendMessageW(form_->Window()->hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+  return true;
+}
+
+void TControl::RouteClick() {
+  if (OnClick) Dispatch(this, [&] { OnClick(this); });
+}

@@ -1,0 +1,567 @@
+#include "window_layer/form.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "window_layer/buttons.h"
+#include "window_layer/combo_box.h"
+#include "window_layer/dispatch.h"
+#include "window_layer/edit.h"
+#include "window_layer/menu.h"
+#include "window_layer/win32/win32.h"
+
+using layer::win32::Kind;
+using WidgetRecord = layer::win32::Widget;
+
+namespace {
+
+std::vector<TForm*>& Forms() {
+  static std::vector<TForm*> forms;
+  return forms;
+}
+
+TModalHandler& ModalHandler() {
+  static TModalHandler handler;
+  return handler;
+}
+
+TForm* FormOf(HWND hwnd) {
+  WidgetRecord* widget = layer::win32::WidgetOf(hwnd);
+  return widget != nullptr && widget->kind == Kind::Form ? static_cast<TForm*>(widget->control) : nullptr;
+}
+
+// A picture button: the system's push-button face, the picture centred on it (one pixel
+// down and right while pressed), its bottom-left colour left out.
+void DrawPictureButton(const WidgetRecord& widget, const DRAWITEMSTRUCT& item) {
+  RECT r = item.rcItem;
+  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+  DrawFrameControl(item.hDC, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+  const TGlyph& glyph = widget.glyph;
+  if (glyph.Width > 0 && glyph.Height > 0 && glyph.Pixels.size() == static_cast<std::size_t>(glyph.Width) * glyph.Height) {
+    const TColor transparent = glyph.Pixels[static_cast<std::size_t>(glyph.Height - 1) * glyph.Width];
+    const int left = (r.right - r.left - glyph.Width) / 2 + (pressed ? 1 : 0);
+    const int top = (r.bottom - r.top - glyph.Height) / 2 + (pressed ? 1 : 0);
+    for (int row = 0; row < glyph.Height; ++row) {
+      for (int column = 0; column < glyph.Width; ++column) {
+        const TColor c = glyph.Pixels[static_cast<std::size_t>(row) * glyph.Width + column];
+        if (c != transparent) SetPixelV(item.hDC, left + column, top + row, layer::win32::ColorRef(c));
+      }
+    }
+  }
+  if (item.itemState & ODS_FOCUS) {
+    RECT focus = r;
+    InflateRect(&focus, -4, -4);
+    DrawFocusRect(item.hDC, &focus);
+  }
+}
+
+// The colours of a control's window: its own, or its form's behind a transparent label.
+LRESULT ControlColors(HWND form, HDC dc, HWND control) {
+  WidgetRecord* widget = layer::win32::WidgetOf(control);
+  WidgetRecord* surface = layer::win32::WidgetOf(form);
+  if (widget == nullptr || widget->brush == nullptr) return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+  SetTextColor(dc, widget->text);
+  if (widget->transparent && surface != nullptr) {
+    SetBkColor(dc, surface->background);
+    return reinterpret_cast<LRESULT>(surface->brush);
+  }
+  SetBkColor(dc, widget->background);
+  return reinterpret_cast<LRESULT>(widget->brush);
+}
+
+void RouteCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (lParam == 0) {
+    if (HIWORD(wParam) == 0) {
+      if (layer::win32::MenuCommand* command = layer::win32::FindMenuCommand(LOWORD(wParam))) command->item->Click();
+    }
+    return;
+  }
+  WidgetRecord* widget = layer::win32::WidgetOf(reinterpret_cast<HWND>(lParam));
+  if (widget == nullptr || widget->control == nullptr || widget->hwnd != reinterpret_cast<HWND>(lParam)) return;
+  const WORD code = HIWORD(wParam);
+  switch (widget->kind) {
+    case Kind::Edit:
+      if (code == EN_CHANGE) static_cast<TEdit*>(widget->control)->RouteChange();
+      break;
+    case Kind::Button: case Kind::PictureButton: case Kind::Radio:
+      if (code == BN_CLICKED) widget->control->RouteClick();
+      break;
+    case Kind::Combo:
+      if (code == CBN_SELCHANGE) {
+        static_cast<TComboBox*>(widget->control)->RoutePicked(static_cast<int>(SendMessageW(widget->hwnd, CB_GETCURSEL, 0, 0)));
+      } else if (code == CBN_EDITCHANGE) {
+        static_cast<TComboBox*>(widget->control)->RouteEdited();
+      }
+      break;
+    default: break;
+  }
+  (void)hwnd;
+}
+
+// The form's share of a message of its window; true when it is answered (`result`).
+bool HandleFormMessage(TForm& form, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  WidgetRecord& widget = *form.Window();
+  switch (message) {
+    case WM_COMMAND:
+      RouteCommand(hwnd, wParam, lParam);
+      result = 0;
+      return true;
+    case WM_CTLCOLOREDIT: case WM_CTLCOLORSTATIC: case WM_CTLCOLORBTN: case WM_CTLCOLORLISTBOX:
+      result = ControlColors(hwnd, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+      return true;
+    case WM_ERASEBKGND: {
+      RECT r{};
+      GetClientRect(hwnd, &r);
+      FillRect(reinterpret_cast<HDC>(wParam), &r, widget.brush != nullptr ? widget.brush : GetSysColorBrush(COLOR_BTNFACE));
+      result = 1;
+      return true;
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      WidgetRecord* button = layer::win32::WidgetOf(item->hwndItem);
+      if (button == nullptr || button->kind != Kind::PictureButton) return false;
+      DrawPictureButton(*button, *item);
+      result = TRUE;
+      return true;
+    }
+    case WM_NCHITTEST: {
+      result = DefWindowProcW(hwnd, message, wParam, lParam);
+      if (result != HTCLIENT) return true;
+      POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      ScreenToClient(hwnd, &p);
+      int answer = HTCLIENT;
+      Dispatch(&form, [&] { answer = form.HitTest(p.x, p.y, HTCLIENT); });
+      result = answer;
+      return true;
+    }
+    case WM_NCLBUTTONDBLCLK:
+      // A double click on a surface that answers HTCAPTION does not maximise a window
+      // that has no title bar.
+      if (wParam == HTCAPTION && (GetWindowLongW(hwnd, GWL_STYLE) & WS_CAPTION) != WS_CAPTION) {
+        result = 0;
+        return true;
+      }
+      return false;
+    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
+      const int button = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK ? 0
+                         : message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK ? 1 : 2;
+      const bool doubleClick = message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+      form.RouteMousePress(button, layer::win32::CurrentShift() | (doubleClick ? ssDouble : 0u),
+                           static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), doubleClick);
+      result = 0;
+      return true;
+    }
+    case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
+      const int button = message == WM_LBUTTONUP ? 0 : message == WM_RBUTTONUP ? 1 : 2;
+      POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      RECT client{};
+      GetClientRect(hwnd, &client);
+      form.RouteMouseRelease(button, layer::win32::CurrentShift(), p.x, p.y, PtInRect(&client, p) != FALSE);
+      result = 0;
+      return true;
+    }
+    case WM_MOUSEMOVE:
+      form.RouteMouseMove(layer::win32::CurrentShift(), static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      result = 0;
+      return true;
+    case WM_ACTIVATE:
+      // The system gives the focus back to the window, not to its control: the form
+      // keeps the control that had it.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(hwnd, focus)) widget.lastFocus = focus;
+        result = 0;
+        return true;
+      }
+      if (widget.lastFocus != nullptr && IsWindow(widget.lastFocus) && IsWindowVisible(widget.lastFocus)) {
+        SetFocus(widget.lastFocus);
+        result = 0;
+        return true;
+      }
+      return false;
+    case WM_SHOWWINDOW:
+      if (wParam) form.PrepareControls();
+      return false;
+    case WM_CLOSE:
+      form.Close();
+      result = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+namespace layer::win32 {
+
+LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  TForm* form = FormOf(hwnd);
+  if (form == nullptr || form->Window() == nullptr || form->Window()->hwnd != hwnd) {
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+  LRESULT result = 0;
+  bool handled = false;
+  Dispatch(form, [&] { handled = HandleFormMessage(*form, hwnd, message, wParam, lParam, result); });
+  return handled ? result : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+}  // namespace layer::win32
+
+const std::vector<TForm*>& LiveForms() { return Forms(); }
+
+TForm* MainForm() { return Forms().empty() ? nullptr : Forms().front(); }
+
+TForm* ActiveForm() {
+  HWND active = GetActiveWindow();
+  for (TForm* form : Forms()) {
+    if (form->Window()->hwnd == active) return form;
+  }
+  return MainForm();
+}
+
+TModalHandler SetModalHandler(TModalHandler handler) {
+  TModalHandler previous = std::move(ModalHandler());
+  ModalHandler() = std::move(handler);
+  return previous;
+}
+
+// The window is made at once, hidden, as a pop-up: CreateHandle gives it the style of the
+// form's creation parameters. Forms after the first are owned by the main window, so
+// that they stay above it and keep no task-bar entry of their own.
+TForm::TForm(std::string name) : TControl(nullptr, std::move(name)) {
+  SetOwnerForm(this);
+  window_ = new WidgetRecord();
+  window_->kind = Kind::Form;
+  TForm* main = ::MainForm();
+  window_->hwnd = CreateWindowExW(0, layer::win32::FormClass(), L"", WS_POPUP | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, 100, 100, main != nullptr ? main->Window()->hwnd : nullptr, nullptr,
+                                  layer::win32::Instance(), nullptr);
+  SetWindowLongPtrW(window_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window_));
+  SetAnswersHitTest();
+  Attach(window_);
+  Forms().push_back(this);
+}
+
+TForm::~TForm() {
+  auto& forms = Forms();
+  forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+  if (window_->hwnd != nullptr) DestroyWindow(window_->hwnd);
+  delete window_;
+}
+
+std::string TForm::Caption() const { return layer::win32::Narrow(layer::win32::WindowText(window_->hwnd)); }
+void TForm::SetCaption(const std::string& caption) { SetWindowTextW(window_->hwnd, layer::win32::Wide(caption).c_str()); }
+
+namespace {
+RECT OuterRect(HWND hwnd) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  return r;
+}
+
+// The outer size that gives the form its client size, with the frame and menu bar of
+// its style.
+void ApplyClientSize(const WidgetRecord& window) {
+  RECT r{0, 0, window.clientWidth, window.clientHeight};
+  AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongW(window.hwnd, GWL_STYLE)), GetMenu(window.hwnd) != nullptr,
+                     static_cast<DWORD>(GetWindowLongW(window.hwnd, GWL_EXSTYLE)));
+  SetWindowPos(window.hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  // A menu bar that wraps takes more height than one row: the client size is corrected.
+  RECT client{};
+  GetClientRect(window.hwnd, &client);
+  const int missing = window.clientHeight - (client.bottom - client.top);
+  if (missing != 0) {
+    SetWindowPos(window.hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + missing,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+}  // namespace
+
+int TForm::Left() const { return OuterRect(window_->hwnd).left; }
+int TForm::Top() const { return OuterRect(window_->hwnd).top; }
+int TForm::Width() const {
+  const RECT r = OuterRect(window_->hwnd);
+  return r.right - r.left;
+}
+int TForm::Height() const {
+  const RECT r = OuterRect(window_->hwnd);
+  return r.bottom - r.top;
+}
+void TForm::SetLeft(int left) {
+  SetWindowPos(window_->hwnd, nullptr, left, Top(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+void TForm::SetTop(int top) {
+  SetWindowPos(window_->hwnd, nullptr, Left(), top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int TForm::ClientWidth() const {
+  RECT r{};
+  GetClientRect(window_->hwnd, &r);
+  return r.right;
+}
+int TForm::ClientHeight() const {
+  RECT r{};
+  GetClientRect(window_->hwnd, &r);
+  return r.bottom;
+}
+
+void TForm::SetClientSize(int width, int height) {
+  window_->clientWidth = width;
+  window_->clientHeight = height;
+  ApplyClientSize(*window_);
+}
+
+// A layered window: the system blends it with what lies below.
+void TForm::SetAlphaBlendValue(int alpha) {
+  alpha_ = std::clamp(alpha, 0, 255);
+  const LONG exStyle = GetWindowLongW(window_->hwnd, GWL_EXSTYLE);
+  if (alpha_ == 255 && (params_.ExStyle & WS_EX_LAYERED) == 0) {
+    SetWindowLongW(window_->hwnd, GWL_EXSTYLE, exStyle & ~WS_EX_LAYERED);
+    return;
+  }
+  SetWindowLongW(window_->hwnd, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+  SetLayeredWindowAttributes(window_->hwnd, 0, static_cast<BYTE>(alpha_), LWA_ALPHA);
+}
+
+bool TForm::Visible() const { return IsWindowVisible(window_->hwnd) != FALSE; }
+
+void TForm::Show() {
+  CreateHandle();
+  ShowWindow(window_->hwnd, SW_SHOW);
+  SetWindowPos(window_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(window_->hwnd);
+  SetActiveWindow(window_->hwnd);
+  HWND focus = GetFocus();
+  if (focus == nullptr || (focus != window_->hwnd && !IsChild(window_->hwnd, focus)) || focus == window_->hwnd) {
+    TControl* first = nullptr;
+    for (TControl* c : controls_) {
+      const bool takesFocus = c->TabOrder() >= 0 && (GetWindowLongW(c->Widget()->hwnd, GWL_STYLE) & WS_TABSTOP) &&
+                              c->Enabled() && c->Visible();
+      if (takesFocus && (first == nullptr || c->TabOrder() < first->TabOrder())) first = c;
+    }
+    if (first != nullptr) ::SetFocus(first->Widget()->hwnd);
+  }
+}
+
+void TForm::Hide() {
+  // The main window takes the activation back from a panel or dialog that goes.
+  TForm* main = ::MainForm();
+  const bool wasActive = GetActiveWindow() == window_->hwnd;
+  ShowWindow(window_->hwnd, SW_HIDE);
+  if (wasActive && main != nullptr && main != this && main->Visible()) SetActiveWindow(main->Window()->hwnd);
+}
+
+void TForm::Close() {
+  if (OnClose) Dispatch(this, [&] { OnClose(this); });
+  if (::MainForm() == this) {
+    PostQuitMessage(0);
+    return;
+  }
+  Hide();
+}
+
+namespace {
+bool ShownModal(void* window) { return IsWindowVisible(static_cast<WidgetRecord*>(window)->hwnd) != FALSE; }
+}  // namespace
+
+// The other forms take no input while the modal one is shown; the loop ends when it is
+// hidden (closed).
+void TForm::ShowModal() {
+  CreateHandle();
+  modal_ = true;
+  std::vector<HWND> disabled;
+  for (TForm* form : Forms()) {
+    HWND other = form->Window()->hwnd;
+    if (form != this && IsWindowEnabled(other)) {
+      EnableWindow(other, FALSE);
+      disabled.push_back(other);
+    }
+  }
+  if (TModalHandler handler = ModalHandler()) {
+    Show();
+    Dispatch(this, [&] { handler(*this); });
+  } else {
+    Show();
+    window_->inModalLoop = true;
+    layer::win32::RunMessageLoop(ShownModal, window_);
+    window_->inModalLoop = false;
+  }
+  // Enabled again before the dialog goes, so that the system activates the main window.
+  for (HWND other : disabled) EnableWindow(other, TRUE);
+  Hide();
+  modal_ = false;
+}
+
+bool TForm::Active() const { return GetActiveWindow() == window_->hwnd; }
+
+void TForm::SetIcon(const std::string& imagePath) {
+  auto icon = static_cast<HICON>(LoadImageW(nullptr, layer::win32::Wide(imagePath).c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+  if (icon != nullptr) {
+    SendMessageW(window_->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(window_->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  }
+}
+
+namespace {
+
+// An icon from an XPM picture: width, height, colours and characters per pixel, the
+// colour table ("c #RRGGBB" or "c None"), then the rows.
+HICON IconFromXpm(const char* const* xpm) {
+  int width = 0, height = 0, colours = 0, perPixel = 0;
+  if (std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &perPixel) != 4 || width <= 0 || height <= 0 ||
+      perPixel <= 0 || perPixel > 2) {
+    return nullptr;
+  }
+  struct Entry { std::string key; DWORD argb; };
+  std::vector<Entry> table;
+  for (int i = 0; i < colours; ++i) {
+    const std::string line = xpm[1 + i];
+    Entry entry{line.substr(0, static_cast<std::size_t>(perPixel)), 0};
+    const std::size_t hash = line.find('#', static_cast<std::size_t>(perPixel));
+    if (hash != std::string::npos) {
+      const unsigned long rgb = std::strtoul(line.c_str() + hash + 1, nullptr, 16);
+      entry.argb = 0xFF000000u | static_cast<DWORD>(rgb & 0xFFFFFF);
+    }
+    table.push_back(entry);
+  }
+  BITMAPV5HEADER header{};
+  header.bV5Size = sizeof header;
+  header.bV5Width = width;
+  header.bV5Height = -height;
+  header.bV5Planes = 1;
+  header.bV5BitCount = 32;
+  header.bV5Compression = BI_BITFIELDS;
+  header.bV5RedMask = 0x00FF0000;
+  header.bV5GreenMask = 0x0000FF00;
+  header.bV5BlueMask = 0x000000FF;
+  header.bV5AlphaMask = 0xFF000000;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+  ReleaseDC(nullptr, screen);
+  if (colour == nullptr) return nullptr;
+  auto* pixels = static_cast<DWORD*>(bits);
+  for (int y = 0; y < height; ++y) {
+    const char* row = xpm[1 + colours + y];
+    for (int x = 0; x < width; ++x) {
+      const std::string key(row + static_cast<std::ptrdiff_t>(x) * perPixel, static_cast<std::size_t>(perPixel));
+      DWORD argb = 0;
+      for (const Entry& e : table) {
+        if (e.key == key) { argb = e.argb; break; }
+      }
+      pixels[y * width + x] = argb;
+    }
+  }
+  HBITMAP mask = CreateBitmap(width, height, 1, 1, nullptr);
+  ICONINFO info{};
+  info.fIcon = TRUE;
+  info.hbmColor = colour;
+  info.hbmMask = mask;
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(colour);
+  DeleteObject(mask);
+  return icon;
+}
+
+}  // namespace
+
+void TForm::SetIcon(const char* const* xpm) {
+  if (HICON icon = IconFromXpm(xpm)) {
+    SendMessageW(window_->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(window_->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  }
+}
+
+void TForm::AdjustWindowStyle(TCreateParams& Params) {
+  Params = TCreateParams{};
+  switch (borderStyle_) {
+    case TFormBorderStyle::bsSizeable: Params.Style |= WS_CAPTION | WS_THICKFRAME; break;
+    case TFormBorderStyle::bsSingle: Params.Style |= WS_CAPTION; break;
+    case TFormBorderStyle::bsDialog:
+      Params.Style |= WS_POPUP | WS_CAPTION;
+      Params.ExStyle |= WS_EX_DLGMODALFRAME;
+      break;
+    case TFormBorderStyle::bsNone: Params.Style |= WS_POPUP; break;
+  }
+  if (borderStyle_ == TFormBorderStyle::bsNone) return;
+  if (borderIcons_ & biSystemMenu) Params.Style |= WS_SYSMENU;
+  if (borderStyle_ == TFormBorderStyle::bsDialog) return;
+  if (borderIcons_ & biMinimize) Params.Style |= WS_MINIMIZEBOX;
+  if (borderIcons_ & biMaximize) Params.Style |= WS_MAXIMIZEBOX;
+}
+
+int TForm::HitTest(int, int, int defaultAnswer) { return defaultAnswer; }
+
+void TForm::PrepareControls() {
+  if (controlsPrepared_) return;
+  controlsPrepared_ = true;
+  for (TControl* control : controls_) control->FormShowing();
+}
+
+void TForm::KeepOverMainWindow() {}
+
+// The window gets the style words of the creation parameters as they are: the system
+// draws the frame, title bar and border icons that they name.
+void TForm::CreateHandle() {
+  if (handleCreated_) return;
+  handleCreated_ = true;
+  TCreateParams params;
+  AdjustWindowStyle(params);
+  params_ = params;
+  const LONG layered = GetWindowLongW(window_->hwnd, GWL_EXSTYLE) & WS_EX_LAYERED;
+  SetWindowLongW(window_->hwnd, GWL_STYLE, static_cast<LONG>(params.Style | WS_CLIPCHILDREN));
+  SetWindowLongW(window_->hwnd, GWL_EXSTYLE, static_cast<LONG>(params.ExStyle) | layered);
+  ApplyClientSize(*window_);
+  if (alpha_ < 255) SetAlphaBlendValue(alpha_);
+  ApplyTabOrder();
+}
+
+void TForm::AttachMenu(TMainMenu* menu, WidgetRecord* bar) {
+  menu_ = menu;
+  menuBar_ = bar;
+  SetMenu(window_->hwnd, bar->menu);
+  ApplyClientSize(*window_);
+}
+
+// F10: the system's keyboard mode of the menu bar.
+bool TForm::SelectMenuBar() {
+  if (menuBar_ == nullptr || !Visible()) return false;
+  SendMessageW(window_->hwnd, WM_SYSCOMMAND, SC_KEYMENU, 0);
+  return true;
+}
+
+// The children in tab order, first on top: the order in which Tab visits the tab stops.
+void TForm::ApplyTabOrder() {
+  std::vector<TControl*> ordered;
+  for (TControl* c : controls_) {
+    if (c->TabOrder() >= 0) ordered.push_back(c);
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  HWND after = HWND_TOP;
+  for (TControl* c : ordered) {
+    SetWindowPos(c->Widget()->hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = c->Widget()->hwnd;
+  }
+}
+
+void TForm::ApplyColor() {
+  TControl::ApplyColor();
+  InvalidateRect(window_->hwnd, nullptr, TRUE);
+}
+
+void TForm::RegisterControl(TControl* control) { controls_.push_back(control); }
+void TForm::UnregisterControl(TControl* control) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+}
+
+TControl* TForm::FindControl(const std::string& name) const {
+  for (TControl* c : controls_) {
+    if (c->Name() == name) return c;
+  }
+  return nullptr;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The Win32 back-end's records of its windows and its ways with the system. Internal to
+// the back-end.
+//
+// The layer names the platform's own constants and calls (VK_RETURN, WS_POPUP, HTCAPTION,
+// MB_ICONERROR, IDOK, RGB, MessageBox, ...) with the platform's values, so <windows.h>
+// comes after the layer's headers: each source of the back-end includes this header
+// last, and from here on the system's macros stand for the same values. The names that
+// are calls of the layer (MessageBox, ShellExecute, SendMessage) are calls of the layer
+// here too: the system's are reached by their W names. window_layer/drag.h, whose
+// ReleaseCapture is the system's own name, is implemented in a source of its own
+// (drag.cpp) that does not include this header.
+
+#include <string>
+#include <vector>
+
+#include "window_layer/buttons.h"
+#include "window_layer/colors.h"
+#include "window_layer/control.h"
+#include "window_layer/fonts.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <shellapi.h>
+#undef MessageBox
+#undef SendMessage
+#undef ShellExecute
+
+class TForm;
+class TMenuItem;
+
+namespace layer::win32 {
+
+enum class Kind { Form, Edit, Button, PictureButton, Radio, Label, Panel, Combo, MenuBar };
+
+// One window of a control or a form (the form's window is its client surface too).
+struct Widget {
+  Kind kind = Kind::Form;
+  HWND hwnd = nullptr;
+  TControl* control = nullptr;
+  HBRUSH brush = nullptr;  // the control's colour
+  COLORREF background = 0;
+  COLORREF text = 0;
+  bool transparent = false;  // labels: the parent's colour behind the text
+  HFONT font = nullptr;
+  bool handCursor = false;
+  // Picture buttons: the picture, row by row, and its transparent colour.
+  TGlyph glyph;
+  // Forms: the client size asked for, applied again whenever the frame changes.
+  int clientWidth = 0;
+  int clientHeight = 0;
+  HMENU menu = nullptr;      // the menu bar (Kind::MenuBar and forms that have one)
+  HWND lastFocus = nullptr;  // forms: the control that had the focus when it was deactivated
+  bool inModalLoop = false;
+  ~Widget();
+};
+
+struct MenuBar {
+  HMENU menu = nullptr;
+  Widget* host = nullptr;  // the bar as the form knows it (TForm::AttachMenu)
+};
+struct Menu {
+  HMENU menu = nullptr;
+};
+struct MenuCommand {
+  UINT id = 0;
+  HMENU parent = nullptr;  // the bar or submenu that holds the item
+  TMenuItem* item = nullptr;
+};
+struct Application {
+  int exitCode = 0;
+};
+
+// The text boundary: Windows-1251 <-> UTF-16. A character the code page lacks becomes '?'.
+std::wstring Wide(const std::string& cp1251);
+std::string Narrow(const std::wstring& text);
+std::wstring WindowText(HWND hwnd);
+
+COLORREF ColorRef(TColor color);
+HFONT CreateFontOf(const TFont& font);
+
+// The window class of the forms (registered on first use) and the program's instance.
+const wchar_t* FormClass();
+HINSTANCE Instance();
+
+// A system control (EDIT, BUTTON, STATIC, COMBOBOX) as a child of `parent`, its messages
+// routed through the back-end before the system's own procedure sees them.
+HWND CreateChild(Widget* widget, const wchar_t* systemClass, DWORD style, DWORD exStyle, HWND parent);
+// Routes the messages of a window that the system made inside a control (the edit of a
+// drop-down box) to that control.
+void RouteChildOf(Widget* widget, HWND inner);
+Widget* WidgetOf(HWND hwnd);  // our record of the window, or of the control it belongs to
+
+// The menu command of that id, or nullptr; ids are given out on registration.
+UINT RegisterMenuCommand(MenuCommand* command);
+void UnregisterMenuCommand(UINT id);
+MenuCommand* FindMenuCommand(UINT id);
+
+// Shift keys and mouse buttons held now.
+TShiftState CurrentShift();
+
+// The form's window procedure (form.cpp).
+LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Runs the message loop until PostQuitMessage, or, for a modal form, until `until`
+// returns false. Tab and Shift+Tab move the focus among the tab stops of a form.
+int RunMessageLoop(bool (*until)(void*), void* context);
+
+}  // namespace layer::win32
