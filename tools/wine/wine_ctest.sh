@@ -6,7 +6,8 @@
 # hangs without one), so the script starts an Xvfb server of its own on a free display
 # (-displayfd) and stops it by its PID when it ends, also on failure. The Wine prefix is
 # BUILD_DIR/wineprefix, made on the first run (5 to 11 s) and used again afterwards; its
-# wineserver is stopped at the end.
+# wineserver is stopped at the end. The window tests of zelmarin.exe run in the same
+# prefix, one at a time (the tests' RUN_SERIAL).
 set -euo pipefail
 
 if [[ $# -lt 1 || ! -f $1/CTestTestfile.cmake ]]; then
@@ -51,12 +52,40 @@ display=$(tr -dc 0-9 <"$runtime/display")
 [[ -n $display ]] || { echo "Xvfb gave no display number" >&2; exit 1; }
 export DISPLAY=:$display
 
-if [[ ! -f $WINEPREFIX/.zelmarin-ready ]]; then
+# The prefix's settings for the window tests: every window on Wine's virtual desktop (no
+# window manager is needed, and windows are placed and activated as on Windows); Wine's
+# own fonts (MS Sans Serif among them) in the prefix's Fonts folder, and Arial, Times New
+# Roman and Courier New drawn with the metric-compatible Liberation faces.
+configure_prefix() {
+  local fonts=$WINEPREFIX/drive_c/windows/Fonts
+  mkdir -p "$fonts"
+  if [[ -d /usr/share/wine/fonts ]]; then
+    for font in /usr/share/wine/fonts/*; do ln -sf "$font" "$fonts/"; done
+  fi
+  cat >"$runtime/settings.reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer]
+"Desktop"="Default"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
+"Default"="1024x768"
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Arial"="Liberation Sans"
+"Times New Roman"="Liberation Serif"
+"Courier New"="Liberation Mono"
+REG
+  "$wine" regedit /S "$runtime/settings.reg" >>"$runtime/wineboot.log" 2>&1
+}
+
+if [[ ! -f $WINEPREFIX/.zelmarin-desktop-ready ]]; then
   rm -rf "$WINEPREFIX"
   start=$(date +%s%N)
   "$wine" wineboot --init >"$runtime/wineboot.log" 2>&1 || { cat "$runtime/wineboot.log" >&2; exit 1; }
+  configure_prefix || { cat "$runtime/wineboot.log" >&2; exit 1; }
   "$wineserver" -w
-  touch "$WINEPREFIX/.zelmarin-ready"
+  touch "$WINEPREFIX/.zelmarin-desktop-ready"
   echo "Wine prefix $WINEPREFIX made in $((($(date +%s%N) - start) / 1000000)) ms"
 fi
 

@@ -6,6 +6,7 @@
 #include "window_layer/buttons.h"
 #include "window_layer/combo_box.h"
 #include "window_layer/edit.h"
+#include "window_layer/fonts.h"
 #include "window_layer/form.h"
 #include "window_layer/labels.h"
 #include "window_layer/dispatch.h"
@@ -56,8 +57,35 @@ void TEdit::SetShownLength(int length) {
   if (fontApplied_) FontApplied();
 }
 
-// The longest number the field is made for shows whole: a font whose widest digits
-// would not fit is made smaller until they do.
+namespace {
+
+// The width of `length` of a number's widest characters: digits, with up to four of them
+// taken by the exponent mark, the comma and two signs where those are wider.
+int WidestNumberWidth(HDC dc, int length) {
+  auto advance = [dc](wchar_t c) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, &c, 1, &size);
+    return static_cast<int>(size.cx);
+  };
+  int digit = 0;
+  for (wchar_t d = L'0'; d <= L'9'; ++d) digit = std::max(digit, advance(d));
+  int width = digit * length;
+  int digits = length;
+  for (wchar_t other : {L'E', L',', L'-', L'-'}) {
+    const int wider = advance(other) - digit;
+    if (digits > 0 && wider > 0) {
+      width += wider;
+      --digits;
+    }
+  }
+  return width;
+}
+
+}  // namespace
+
+// The longest number the field is made for shows whole: when the font would draw it
+// wider than the field, the face's narrow variant at the same height is taken, else a
+// smaller size.
 void TEdit::FontApplied() {
   fontApplied_ = true;
   const int length = ShownLength();
@@ -65,32 +93,36 @@ void TEdit::FontApplied() {
   RECT client{};
   GetClientRect(hwnd, &client);
   const LRESULT margins = SendMessageW(hwnd, EM_GETMARGINS, 0, 0);
-  const int room = client.right - LOWORD(margins) - HIWORD(margins) - 2;
+  const int room = client.right - LOWORD(margins) - HIWORD(margins) - 1;
   if (length <= 0 || room <= 0) return;
-  HDC dc = GetDC(hwnd);
-  TFont font = Font();
-  HFONT fitted = nullptr;
-  for (; font.Height > 6; --font.Height) {
-    HFONT candidate = layer::win32::CreateFontOf(font);
-    HGDIOBJ previous = SelectObject(dc, candidate);
-    int widest = 0;
-    for (wchar_t c : std::wstring(L"0123456789,-E")) {
-      SIZE size{};
-      GetTextExtentPoint32W(dc, &c, 1, &size);
-      widest = std::max<int>(widest, size.cx);
+  const TFont designed = Font();
+  std::vector<TFont> candidates{designed};
+  const std::string narrow = InstalledNarrowFamily(InstalledFontFamily(designed.Name));
+  for (int pixels = designed.Height; pixels >= 6; --pixels) {
+    TFont smaller = designed;
+    smaller.Height = pixels;
+    if (!narrow.empty()) {
+      smaller.Name = narrow;
+      candidates.push_back(smaller);
+      smaller.Name = designed.Name;
     }
+    if (pixels < designed.Height) candidates.push_back(smaller);
+  }
+  HDC dc = GetDC(hwnd);
+  HFONT fitted = nullptr;
+  for (const TFont& candidate : candidates) {
+    HFONT font = layer::win32::CreateFontOf(candidate);
+    HGDIOBJ previous = SelectObject(dc, font);
+    const bool fits = WidestNumberWidth(dc, length) <= room;
     SelectObject(dc, previous);
-    if (widest * length <= room) {
-      fitted = candidate;
+    if (fits) {
+      fitted = font;
       break;
     }
-    DeleteObject(candidate);
+    DeleteObject(font);
   }
   ReleaseDC(hwnd, dc);
-  if (fitted == nullptr || font.Height == Font().Height) {
-    if (fitted != nullptr) DeleteObject(fitted);
-    return;
-  }
+  if (fitted == nullptr) return;
   if (Widget()->font != nullptr) DeleteObject(Widget()->font);
   Widget()->font = fitted;
   SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fitted), TRUE);

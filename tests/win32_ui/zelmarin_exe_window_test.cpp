@@ -1,0 +1,333 @@
+// zelmarin.exe driven as a user drives it: each case starts the program, clicks and types
+// with SendInput (the system's own input, so keys reach the focused control through the
+// message loop, key-down and character messages alike), and reads the controls' texts
+// back with WM_GETTEXT. Controls are told apart by their window class and place: the
+// three fields of the main window are its EDIT children from top to bottom.
+//
+//   zelmarin_exe_window_test PATH_OF_ZELMARIN_EXE
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::wstring ProgramPath;
+
+std::wstring TextOf(HWND hwnd) {
+  wchar_t buffer[1024] = {};
+  SendMessageTimeoutW(hwnd, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000, nullptr);
+  return buffer;
+}
+
+std::wstring ClassOf(HWND hwnd) {
+  wchar_t buffer[64] = {};
+  GetClassNameW(hwnd, buffer, 64);
+  return buffer;
+}
+
+// Waits (up to half a minute, for a slow machine) until `ready` holds; false if it never does.
+bool WaitUntil(const std::function<bool()>& ready) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (ready()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return ready();
+}
+
+std::vector<HWND> Children(HWND parent, const wchar_t* windowClass) {
+  std::vector<HWND> found;
+  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (_wcsicmp(ClassOf(child).c_str(), windowClass) == 0) found.push_back(child);
+  }
+  std::sort(found.begin(), found.end(), [](HWND a, HWND b) {
+    RECT ra{}, rb{};
+    GetWindowRect(a, &ra);
+    GetWindowRect(b, &rb);
+    return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
+  });
+  return found;
+}
+
+HWND ChildWithText(HWND parent, const std::wstring& text) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (TextOf(child) == text) return child;
+  }
+  return nullptr;
+}
+
+// A shown top-level window of that caption, or nullptr.
+HWND ShownWindow(const std::wstring& caption) {
+  struct Search { const std::wstring* caption; HWND found; } search{&caption, nullptr};
+  EnumWindows(
+      [](HWND hwnd, LPARAM context) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(context);
+        if (IsWindowVisible(hwnd) && TextOf(hwnd) == *s->caption) {
+          s->found = hwnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The shown window of the program's form class owned by `owner` (the side panels have no caption).
+HWND ShownPanelOf(HWND owner) {
+  struct Search { HWND owner; HWND found; } search{owner, nullptr};
+  EnumWindows(
+      [](HWND hwnd, LPARAM context) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(context);
+        if (IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == s->owner && ClassOf(hwnd) == L"ZelmarinForm") {
+          s->found = hwnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void Send(std::vector<INPUT> inputs) {
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+}
+
+INPUT KeyInput(WORD vk, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+void Key(WORD vk) { Send({KeyInput(vk, false), KeyInput(vk, true)}); }
+
+void KeyWith(WORD modifier, WORD vk) {
+  Send({KeyInput(modifier, false), KeyInput(vk, false), KeyInput(vk, true), KeyInput(modifier, true)});
+}
+
+// Types the keys of a text of digits, ',', operators, letters and Enter ('\r').
+void Type(const std::wstring& text) {
+  for (wchar_t c : text) {
+    if (c >= L'0' && c <= L'9') Key(static_cast<WORD>(c));
+    else if (c >= L'a' && c <= L'z') Key(static_cast<WORD>(c - L'a' + 'A'));
+    else if (c == L',') Key(VK_OEM_COMMA);
+    else if (c == L'*') Key(VK_MULTIPLY);
+    else if (c == L'+') Key(VK_ADD);
+    else if (c == L'-') Key(VK_SUBTRACT);
+    else if (c == L'/') Key(VK_DIVIDE);
+    else if (c == L'\r') Key(VK_RETURN);
+  }
+}
+
+// A left click in the middle of the window (or at `dx` from its left edge). Each move is
+// sent twice, a little apart: Wine's virtual desktop may drop the first one.
+void Click(HWND hwnd, int dx = -1) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  const int x = dx < 0 ? (r.left + r.right) / 2 : r.left + dx;
+  const int y = (r.top + r.bottom) / 2;
+  INPUT move{};
+  move.type = INPUT_MOUSE;
+  move.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  move.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  Send({move});
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  Send({move});
+  INPUT down = move, up = move;
+  down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  Send({down, up});
+}
+
+bool HasFocus(HWND hwnd) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(hwnd, nullptr), &info) &&
+         (info.hwndFocus == hwnd || IsChild(hwnd, info.hwndFocus));
+}
+
+class ZelmarinExe : public testing::Test {
+ protected:
+  void SetUp() override {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring command = L"\"" + ProgramPath + L"\"";
+    ASSERT_TRUE(CreateProcessW(ProgramPath.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &process_))
+        << "cannot start " << std::string(ProgramPath.begin(), ProgramPath.end());
+    ASSERT_TRUE(WaitUntil([&] { return (main_ = ShownWindow(L"Зелмарин")) != nullptr; }));
+    const std::vector<HWND> edits = Children(main_, L"Edit");
+    ASSERT_EQ(edits.size(), 3u);
+    edit1_ = edits[0];
+    edit2_ = edits[1];
+    result_ = edits[2];
+    const std::vector<HWND> boxes = Children(main_, L"ComboBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    combo_ = boxes[0];
+    ASSERT_TRUE(WaitUntil([&] { return HasFocus(edit1_); })) << "the first input starts with the focus";
+  }
+
+  void TearDown() override {
+    if (process_.hProcess == nullptr) return;
+    if (main_ != nullptr) PostMessageW(main_, WM_CLOSE, 0, 0);
+    const bool ended = WaitForSingleObject(process_.hProcess, 10000) == WAIT_OBJECT_0;
+    if (!ended) TerminateProcess(process_.hProcess, 1);
+    EXPECT_TRUE(ended) << "closing the main window ends the program";
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+
+  // Types into `field` after a click on it.
+  void TypeInto(HWND field, const std::wstring& keys) {
+    Click(field);
+    ASSERT_TRUE(WaitUntil([&] { return HasFocus(field); }));
+    Type(keys);
+  }
+
+  // Closes the shown box of that caption with Enter, as its OK button; returns its text.
+  std::wstring CloseBox(const std::wstring& caption) {
+    HWND box = nullptr;
+    if (!WaitUntil([&] { return (box = ShownWindow(caption)) != nullptr; })) return L"(no box \"" + caption + L"\")";
+    std::wstring text;
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (ClassOf(child) == L"Static" && !TextOf(child).empty()) text = TextOf(child);
+    }
+    SetForegroundWindow(box);
+    Key(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "Enter closes the box";
+    return text;
+  }
+
+  PROCESS_INFORMATION process_{};
+  HWND main_ = nullptr, edit1_ = nullptr, edit2_ = nullptr, result_ = nullptr, combo_ = nullptr;
+};
+
+// The first input as a keyboard calculator: operators apply in the order typed.
+TEST_F(ZelmarinExe, RunningCalculationInTheFirstInput) {
+  TypeInto(edit1_, L"2+3*4\r");
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(edit1_) == L"20"; })) << "Edit1 shows " << TextOf(edit1_).size();
+}
+
+// The two-operand calculation: the first value, the operator typed into the editable
+// box (which sends the keyboard on to the second input), the second value and Enter.
+TEST_F(ZelmarinExe, TwoOperandCalculationThroughTheOperationBox) {
+  TypeInto(edit1_, L"12,5");
+  Click(combo_, 8);
+  ASSERT_TRUE(WaitUntil([&] { return HasFocus(combo_); }));
+  Type(L"*");
+  ASSERT_TRUE(WaitUntil([&] { return HasFocus(edit2_); })) << "an operator sends the keyboard to the second input";
+  Type(L"4\r");
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(result_) == L"50"; }));
+  EXPECT_EQ(TextOf(edit1_), L"12,5");
+  EXPECT_EQ(TextOf(combo_), L"*");
+  EXPECT_EQ(TextOf(edit2_), L"4");
+}
+
+// Key-press handlers discard characters by reference, and the maximum length limits
+// typing: the second input takes digits only, the first no more than 22 characters.
+// F1 opens the help window.
+TEST_F(ZelmarinExe, CharactersAreFilteredAndLimited) {
+  TypeInto(edit2_, L"7q8x");
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(edit2_) == L"78"; })) << "letters are discarded";
+  TypeInto(edit1_, std::wstring(25, L'9'));
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(edit1_) == std::wstring(22, L'9'); }))
+      << "Edit1 holds " << TextOf(edit1_).size() << " characters";
+  Key(VK_F1);
+  HWND help = nullptr;
+  EXPECT_TRUE(WaitUntil([&] { return (help = ShownWindow(L"zelmarin - DEDAVI.HLP")) != nullptr; }));
+  if (help != nullptr) {
+    HWND text = GetWindow(help, GW_CHILD);
+    EXPECT_NE(TextOf(text).find(L"Зелмарин"), std::wstring::npos);
+  }
+}
+
+// A division by zero shows the calculator's box; the result keeps its text and the
+// program goes on.
+TEST_F(ZelmarinExe, DivisionByZeroShowsTheBox) {
+  TypeInto(edit1_, L"1");
+  Click(combo_, 8);
+  ASSERT_TRUE(WaitUntil([&] { return HasFocus(combo_); }));
+  Type(L"/");
+  ASSERT_TRUE(WaitUntil([&] { return HasFocus(edit2_); }));
+  Type(L"0\r");
+  EXPECT_FALSE(CloseBox(L"ОШИБКА!!!").empty());
+  EXPECT_EQ(TextOf(result_), L"");
+  TypeInto(edit2_, L"4\r");
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(result_) == L"0,25"; })) << "the program takes input again";
+}
+
+// The extra functions panel from the menu bar (F10, Enter on its first item), docked
+// with its right edge on the main window's left edge and the bottom edges level; a
+// function that fails in the panel ends in the program's error report.
+TEST_F(ZelmarinExe, PanelFromTheMenuAndTheErrorReport) {
+  TypeInto(edit1_, L"2000");
+  Key(VK_F10);
+  Key(VK_RETURN);
+  HWND panel = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (panel = ShownPanelOf(main_)) != nullptr; }));
+  RECT p{}, m{};
+  GetWindowRect(panel, &p);
+  GetWindowRect(main_, &m);
+  EXPECT_EQ(p.right, m.left);
+  EXPECT_EQ(p.bottom, m.bottom);
+  HWND factorial = ChildWithText(panel, L"n!");
+  ASSERT_NE(factorial, nullptr);
+  Click(factorial);
+  const std::wstring report = CloseBox(L"zelmarin");
+  EXPECT_EQ(report.rfind(L"Извините, ошибочка вышла - ERangeError: ", 0), 0u) << report.size();
+  EXPECT_EQ(TextOf(edit1_), L"2000") << "the failed function leaves the field as it was";
+}
+
+// The About box from the keyboard menu: modal (the main window takes no input), layered
+// at the opacity 240 of 255, centred over the main window; closed by the system's Alt+F4.
+TEST_F(ZelmarinExe, AboutBoxFromTheKeyboardMenu) {
+  Key(VK_F10);
+  Key(VK_RIGHT);
+  Key(VK_RETURN);
+  Key(VK_DOWN);
+  Key(VK_RETURN);
+  HWND about = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (about = ShownWindow(L"О программе")) != nullptr; }));
+  EXPECT_FALSE(IsWindowEnabled(main_));
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  EXPECT_TRUE(GetLayeredWindowAttributes(about, nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 240);
+  RECT a{}, m{};
+  GetWindowRect(about, &a);
+  GetWindowRect(main_, &m);
+  EXPECT_LE(std::abs((a.left + a.right) - (m.left + m.right)), 1);
+  EXPECT_LE(std::abs((a.top + a.bottom) - (m.top + m.bottom)), 1);
+  EXPECT_NE(ChildWithText(about, L"Версия 1.4"), nullptr);
+  KeyWith(VK_MENU, VK_F4);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(about) && IsWindowEnabled(main_); }));
+}
+
+}  // namespace
+
+// The program's path comes as the first argument, as a Unix path under Wine (its drive Z:).
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (argc < 2) {
+    std::fputs("usage: zelmarin_exe_window_test PATH_OF_ZELMARIN_EXE\n", stderr);
+    return 2;
+  }
+  std::string path = argv[1];
+  if (!path.empty() && path[0] == '/') {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    path = "Z:" + path;
+  }
+  ProgramPath.assign(path.begin(), path.end());
+  return RUN_ALL_TESTS();
+}
