@@ -32,9 +32,9 @@ std::wstring ClassOf(HWND hwnd) {
   return buffer;
 }
 
-// Waits (up to half a minute, for a slow machine) until `ready` holds; false if it never does.
+// Waits (up to 15 s, for a slow machine) until `ready` holds; false if it never does.
 bool WaitUntil(const std::function<bool()>& ready) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
   while (std::chrono::steady_clock::now() < deadline) {
     if (ready()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -129,25 +129,41 @@ void Type(const std::wstring& text) {
   }
 }
 
-// A left click in the middle of the window (or at `dx` from its left edge). Each move is
-// sent twice, a little apart: Wine's virtual desktop may drop the first one.
+INPUT MouseInput(int x, int y, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  return input;
+}
+
+// Each move is sent twice, a little apart: Wine's virtual desktop may drop the first one.
+void MoveMouse(int x, int y) {
+  Send({MouseInput(x, y, 0)});
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  Send({MouseInput(x, y, 0)});
+}
+
+// A left click in the middle of the window (or at `dx` from its left edge).
 void Click(HWND hwnd, int dx = -1) {
   RECT r{};
   GetWindowRect(hwnd, &r);
   const int x = dx < 0 ? (r.left + r.right) / 2 : r.left + dx;
   const int y = (r.top + r.bottom) / 2;
-  INPUT move{};
-  move.type = INPUT_MOUSE;
-  move.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-  move.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-  move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  Send({move});
-  std::this_thread::sleep_for(std::chrono::milliseconds(40));
-  Send({move});
-  INPUT down = move, up = move;
-  down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-  up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-  Send({down, up});
+  MoveMouse(x, y);
+  Send({MouseInput(x, y, MOUSEEVENTF_LEFTDOWN), MouseInput(x, y, MOUSEEVENTF_LEFTUP)});
+}
+
+// Presses the left button at the client point (x, y) of the window, moves the mouse by
+// (dx, dy) in steps and lets go.
+void Drag(HWND hwnd, int x, int y, int dx, int dy) {
+  POINT from{x, y};
+  ClientToScreen(hwnd, &from);
+  MoveMouse(from.x, from.y);
+  Send({MouseInput(from.x, from.y, MOUSEEVENTF_LEFTDOWN)});
+  for (int step = 1; step <= 4; ++step) MoveMouse(from.x + dx * step / 4, from.y + dy * step / 4);
+  Send({MouseInput(from.x + dx, from.y + dy, MOUSEEVENTF_LEFTUP)});
 }
 
 bool HasFocus(HWND hwnd) {
@@ -269,7 +285,8 @@ TEST_F(ZelmarinExe, DivisionByZeroShowsTheBox) {
 
 // The extra functions panel from the menu bar (F10, Enter on its first item), docked
 // with its right edge on the main window's left edge and the bottom edges level; a
-// function that fails in the panel ends in the program's error report.
+// function that fails in the panel ends in the program's error report. The panel's free
+// surface answers the hit test as a title bar: a drag there moves it.
 TEST_F(ZelmarinExe, PanelFromTheMenuAndTheErrorReport) {
   TypeInto(edit1_, L"2000");
   Key(VK_F10);
@@ -287,6 +304,13 @@ TEST_F(ZelmarinExe, PanelFromTheMenuAndTheErrorReport) {
   const std::wstring report = CloseBox(L"zelmarin");
   EXPECT_EQ(report.rfind(L"Извините, ошибочка вышла - ERangeError: ", 0), 0u) << report.size();
   EXPECT_EQ(TextOf(edit1_), L"2000") << "the failed function leaves the field as it was";
+  // Between the Pi button (2..28) and the radio buttons (from 47), above the function rows.
+  Drag(panel, 38, 10, -30, 60);
+  EXPECT_TRUE(WaitUntil([&] {
+    RECT moved{};
+    GetWindowRect(panel, &moved);
+    return moved.left == p.left - 30 && moved.top == p.top + 60;
+  })) << "the panel follows a drag of its free surface";
 }
 
 // The About box from the keyboard menu: modal (the main window takes no input), layered

@@ -322,6 +322,9 @@ void TLabel::FitToText() {
     height = metrics.tmHeight;
   }
   SetWindowPos(hwnd, nullptr, bounds.left, bounds.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The whole label is drawn again in its new size, the parent's surface where it shrank.
+  RedrawWindow(GetParent(hwnd), &bounds, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 TStaticText::TStaticText(TControl* parent, std::string name) : TLabel(parent, std::move(name)) {}
