@@ -313,6 +313,34 @@ TEST_F(ZelmarinExe, PanelFromTheMenuAndTheErrorReport) {
   })) << "the panel follows a drag of its free surface";
 }
 
+// A store button copies its field into the memory panel and docks the panel with its
+// top-left corner at the main window's top-right corner; a double click on a slot
+// copies it back into the active input.
+TEST_F(ZelmarinExe, MemoryPanelStoresAndRecalls) {
+  TypeInto(edit1_, L"7,25");
+  const std::vector<HWND> buttons = Children(main_, L"Button");
+  ASSERT_GE(buttons.size(), 3u);
+  HWND store = buttons[2];  // the top row, from the left: C, /-/, П->
+  HWND clear = buttons[0];
+  ASSERT_EQ(TextOf(store), L"П->");
+  Click(store);
+  HWND panel = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (panel = ShownPanelOf(main_)) != nullptr; }));
+  RECT p{}, m{};
+  GetWindowRect(panel, &p);
+  GetWindowRect(main_, &m);
+  EXPECT_EQ(p.left, m.right);
+  EXPECT_EQ(p.top, m.top);
+  const std::vector<HWND> slots = Children(panel, L"Edit");
+  ASSERT_EQ(slots.size(), 3u);
+  EXPECT_EQ(TextOf(slots[0]), L"7,25");
+  Click(clear);
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(edit1_).empty(); }));
+  Click(slots[0]);
+  Click(slots[0]);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(edit1_) == L"7,25"; })) << "a double click recalls the slot";
+}
+
 // The About box from the keyboard menu: modal (the main window takes no input), layered
 // at the opacity 240 of 255, centred over the main window; closed by the system's Alt+F4.
 TEST_F(ZelmarinExe, AboutBoxFromTheKeyboardMenu) {

@@ -4,6 +4,7 @@
 #include "window_layer/form.h"
 #include "window_layer/help.h"
 #include "window_layer/keys.h"
+#include "window_layer/win32/window_move.h"
 #include "window_layer/win32/win32.h"
 
 using WidgetRecord = layer::win32::Widget;
@@ -201,8 +202,8 @@ bool TControl::StartsWindowMove(int button, int x, int y) {
   int answer = HTCLIENT;
   Dispatch(form_, [&] { answer = form_->HitTest(inForm.x, inForm.y, HTCLIENT); });
   if (answer != HTCAPTION) return false;
-  ReleaseCapture();
-  SendMessageW(form_->Window()->hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+  layer::win32::ReleaseMouseCapture();
+  layer::win32::MoveWithMouse(*form_);
   return true;
 }
 

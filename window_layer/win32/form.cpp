@@ -335,8 +335,8 @@ void TForm::Show() {
   SetWindowPos(window_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(window_->hwnd);
   SetActiveWindow(window_->hwnd);
-  HWND focus = GetFocus();
-  if (focus == nullptr || (focus != window_->hwnd && !IsChild(window_->hwnd, focus)) || focus == window_->hwnd) {
+  // The first control in tab order takes the focus unless one of the form's controls has it.
+  if (!IsChild(window_->hwnd, GetFocus())) {
     TControl* first = nullptr;
     for (TControl* c : controls_) {
       const bool takesFocus = c->TabOrder() >= 0 && (GetWindowLongW(c->Widget()->hwnd, GWL_STYLE) & WS_TABSTOP) &&
