@@ -70,7 +70,7 @@ LRESULT ControlColors(HWND form, HDC dc, HWND control) {
   return reinterpret_cast<LRESULT>(widget->brush);
 }
 
-void RouteCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+void RouteCommand(WPARAM wParam, LPARAM lParam) {
   if (lParam == 0) {
     if (HIWORD(wParam) == 0) {
       if (layer::win32::MenuCommand* command = layer::win32::FindMenuCommand(LOWORD(wParam))) command->item->Click();
@@ -96,7 +96,6 @@ void RouteCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       break;
     default: break;
   }
-  (void)hwnd;
 }
 
 // The form's share of a message of its window; true when it is answered (`result`).
@@ -104,7 +103,7 @@ bool HandleFormMessage(TForm& form, HWND hwnd, UINT message, WPARAM wParam, LPAR
   WidgetRecord& widget = *form.Window();
   switch (message) {
     case WM_COMMAND:
-      RouteCommand(hwnd, wParam, lParam);
+      RouteCommand(wParam, lParam);
       result = 0;
       return true;
     case WM_CTLCOLOREDIT: case WM_CTLCOLORSTATIC: case WM_CTLCOLORBTN: case WM_CTLCOLORLISTBOX:
@@ -248,7 +247,11 @@ TForm::TForm(std::string name) : TControl(nullptr, std::move(name)) {
 TForm::~TForm() {
   auto& forms = Forms();
   forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
-  if (window_->hwnd != nullptr) DestroyWindow(window_->hwnd);
+  // The window's last messages find no form: the derived form is gone already.
+  if (window_->hwnd != nullptr) {
+    SetWindowLongPtrW(window_->hwnd, GWLP_USERDATA, 0);
+    DestroyWindow(window_->hwnd);
+  }
   delete window_;
 }
 
@@ -386,9 +389,7 @@ void TForm::ShowModal() {
     Dispatch(this, [&] { handler(*this); });
   } else {
     Show();
-    window_->inModalLoop = true;
     layer::win32::RunMessageLoop(ShownModal, window_);
-    window_->inModalLoop = false;
   }
   // Enabled again before the dialog goes, so that the system activates the main window.
   for (HWND other : disabled) EnableWindow(other, TRUE);

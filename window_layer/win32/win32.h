@@ -56,7 +56,6 @@ struct Widget {
   int clientHeight = 0;
   HMENU menu = nullptr;      // the menu bar (Kind::MenuBar and forms that have one)
   HWND lastFocus = nullptr;  // forms: the control that had the focus when it was deactivated
-  bool inModalLoop = false;
   ~Widget();
 };
 
