@@ -251,14 +251,19 @@ TEST_F(ZelmarinExe, TwoOperandCalculationThroughTheOperationBox) {
 }
 
 // Key-press handlers discard characters by reference, and the maximum length limits
-// typing: the second input takes digits only, the first no more than 22 characters.
-// F1 opens the help window.
+// typing: the second input takes digits only, the first no more than 22 characters. A
+// key with Alt is the menu's, no character. F1 opens the help window.
 TEST_F(ZelmarinExe, CharactersAreFilteredAndLimited) {
   TypeInto(edit2_, L"7q8x");
   EXPECT_TRUE(WaitUntil([&] { return TextOf(edit2_) == L"78"; })) << "letters are discarded";
   TypeInto(edit1_, std::wstring(25, L'9'));
   EXPECT_TRUE(WaitUntil([&] { return TextOf(edit1_) == std::wstring(22, L'9'); }))
       << "Edit1 holds " << TextOf(edit1_).size() << " characters";
+  Key(VK_BACK);
+  KeyWith(VK_MENU, '5');
+  Type(L"1");
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(edit1_) == std::wstring(21, L'9') + L"1"; }))
+      << "Alt+5 types nothing; Edit1 holds " << TextOf(edit1_).size() << " characters";
   Key(VK_F1);
   HWND help = nullptr;
   EXPECT_TRUE(WaitUntil([&] { return (help = ShownWindow(L"zelmarin - DEDAVI.HLP")) != nullptr; }));
