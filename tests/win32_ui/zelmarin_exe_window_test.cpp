@@ -229,10 +229,20 @@ class ZelmarinExe : public testing::Test {
   HWND main_ = nullptr, edit1_ = nullptr, edit2_ = nullptr, result_ = nullptr, combo_ = nullptr;
 };
 
-// The first input as a keyboard calculator: operators apply in the order typed.
+// The first input as a keyboard calculator: operators apply in the order typed. The
+// key-down handlers take Down and Up from one input to the other; Tab and Shift+Tab
+// follow the tab order.
 TEST_F(ZelmarinExe, RunningCalculationInTheFirstInput) {
   TypeInto(edit1_, L"2+3*4\r");
   EXPECT_TRUE(WaitUntil([&] { return TextOf(edit1_) == L"20"; })) << "Edit1 shows " << TextOf(edit1_).size();
+  Key(VK_DOWN);
+  EXPECT_TRUE(WaitUntil([&] { return HasFocus(edit2_); })) << "Down";
+  Key(VK_UP);
+  EXPECT_TRUE(WaitUntil([&] { return HasFocus(edit1_); })) << "Up";
+  Key(VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return HasFocus(edit2_); })) << "Tab";
+  KeyWith(VK_SHIFT, VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return HasFocus(edit1_); })) << "Shift+Tab";
 }
 
 // The two-operand calculation: the first value, the operator typed into the editable
