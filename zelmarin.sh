@@ -162,7 +162,7 @@ case "${1:-run}" in
   windows)
     install_missing "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}"
     build_windows
-    echo "Windows build in $WINDOWS_BUILD_DIR ($WINDOWS_BUILD_DIR/zelmarin/zelmarin.exe); its tests: tools/wine/wine_ctest.sh $WINDOWS_BUILD_DIR"
+    echo "Windows build in $WINDOWS_BUILD_DIR: zelmarin/zelmarin.exe, zelmarin-*-windows-x64.zip; its tests: tools/wine/wine_ctest.sh $WINDOWS_BUILD_DIR"
     ;;
   bench)
     install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" \
