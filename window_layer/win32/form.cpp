@@ -57,17 +57,16 @@ void DrawPictureButton(const WidgetRecord& widget, const DRAWITEMSTRUCT& item) {
 }
 
 // The colours of a control's window: its own, or its form's behind a transparent label.
-LRESULT ControlColors(HWND form, HDC dc, HWND control) {
+// Windows of the system's own (a drop-down box's list) keep the system's colours.
+bool ControlColors(HWND form, HDC dc, HWND control, LRESULT& brush) {
   WidgetRecord* widget = layer::win32::WidgetOf(control);
   WidgetRecord* surface = layer::win32::WidgetOf(form);
-  if (widget == nullptr || widget->brush == nullptr) return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+  if (widget == nullptr || widget->brush == nullptr) return false;
   SetTextColor(dc, widget->text);
-  if (widget->transparent && surface != nullptr) {
-    SetBkColor(dc, surface->background);
-    return reinterpret_cast<LRESULT>(surface->brush);
-  }
-  SetBkColor(dc, widget->background);
-  return reinterpret_cast<LRESULT>(widget->brush);
+  const WidgetRecord& painted = widget->transparent && surface != nullptr ? *surface : *widget;
+  SetBkColor(dc, painted.background);
+  brush = reinterpret_cast<LRESULT>(painted.brush);
+  return true;
 }
 
 void RouteCommand(WPARAM wParam, LPARAM lParam) {
@@ -107,8 +106,7 @@ bool HandleFormMessage(TForm& form, HWND hwnd, UINT message, WPARAM wParam, LPAR
       result = 0;
       return true;
     case WM_CTLCOLOREDIT: case WM_CTLCOLORSTATIC: case WM_CTLCOLORBTN: case WM_CTLCOLORLISTBOX:
-      result = ControlColors(hwnd, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-      return true;
+      return ControlColors(hwnd, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), result);
     case WM_ERASEBKGND: {
       RECT r{};
       GetClientRect(hwnd, &r);

@@ -83,11 +83,7 @@ const wchar_t* FormClass() {
 }
 
 Widget* WidgetOf(HWND hwnd) {
-  for (int depth = 0; hwnd != nullptr && depth < 2; ++depth) {
-    if (auto* widget = reinterpret_cast<Widget*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) return widget;
-    hwnd = GetParent(hwnd);
-  }
-  return nullptr;
+  return hwnd != nullptr ? reinterpret_cast<Widget*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
 }
 
 TShiftState CurrentShift() {

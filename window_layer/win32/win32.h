@@ -93,7 +93,8 @@ HWND CreateChild(Widget* widget, const wchar_t* systemClass, DWORD style, DWORD 
 // Routes the messages of a window that the system made inside a control (the edit of a
 // drop-down box) to that control.
 void RouteChildOf(Widget* widget, HWND inner);
-Widget* WidgetOf(HWND hwnd);  // our record of the window, or of the control it belongs to
+// The record of one of our windows (for the edit of a drop-down box, the box's), or nullptr.
+Widget* WidgetOf(HWND hwnd);
 
 // The menu command of that id, or nullptr; ids are given out on registration.
 UINT RegisterMenuCommand(MenuCommand* command);
