@@ -107,11 +107,29 @@ bool Installed(const std::string& family) {
 }
 }  // namespace
 
-// The system draws a family it lacks with the substitute that its font settings name.
+namespace {
+// The face that the system's font mapper draws for the name: the name itself when it is
+// installed, else the substitute of the system's font settings (Wine's replacements).
+std::string DrawnFace(const std::string& name) {
+  if (Installed(name)) return name;
+  TFont font;
+  font.Name = name;
+  HFONT created = layer::win32::CreateFontOf(font);
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, created);
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(created);
+  return layer::win32::Narrow(face);
+}
+}  // namespace
+
 std::string InstalledFontFamily(const std::string& name) {
   static std::map<std::string, std::string> known;
   auto found = known.find(name);
-  if (found == known.end()) found = known.emplace(name, Installed(name) ? name : std::string("Arial")).first;
+  if (found == known.end()) found = known.emplace(name, DrawnFace(name)).first;
   return found->second;
 }
 
