@@ -145,14 +145,20 @@ void MoveMouse(int x, int y) {
   Send({MouseInput(x, y, 0)});
 }
 
-// A left click in the middle of the window (or at `dx` from its left edge).
-void Click(HWND hwnd, int dx = -1) {
+// A left click (or a double click: `clicks` 2) in the middle of the window, or at `dx`
+// from its left edge. The presses go in one batch, within the double-click time.
+void Click(HWND hwnd, int dx = -1, int clicks = 1) {
   RECT r{};
   GetWindowRect(hwnd, &r);
   const int x = dx < 0 ? (r.left + r.right) / 2 : r.left + dx;
   const int y = (r.top + r.bottom) / 2;
   MoveMouse(x, y);
-  Send({MouseInput(x, y, MOUSEEVENTF_LEFTDOWN), MouseInput(x, y, MOUSEEVENTF_LEFTUP)});
+  std::vector<INPUT> presses;
+  for (int i = 0; i < clicks; ++i) {
+    presses.push_back(MouseInput(x, y, MOUSEEVENTF_LEFTDOWN));
+    presses.push_back(MouseInput(x, y, MOUSEEVENTF_LEFTUP));
+  }
+  Send(presses);
 }
 
 // Presses the left button at the client point (x, y) of the window, moves the mouse by
@@ -351,8 +357,7 @@ TEST_F(ZelmarinExe, MemoryPanelStoresAndRecalls) {
   EXPECT_EQ(TextOf(slots[0]), L"7,25");
   Click(clear);
   ASSERT_TRUE(WaitUntil([&] { return TextOf(edit1_).empty(); }));
-  Click(slots[0]);
-  Click(slots[0]);
+  Click(slots[0], -1, 2);
   EXPECT_TRUE(WaitUntil([&] { return TextOf(edit1_) == L"7,25"; })) << "a double click recalls the slot";
 }
 
