@@ -239,6 +239,8 @@ HWND& TheHelpWindow() {
   return window;
 }
 
+// The help window's procedure makes system calls only: nothing in it can fail with a C++
+// exception, so it needs no dispatch point of its own.
 LRESULT CALLBACK HelpProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:

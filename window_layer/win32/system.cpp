@@ -130,11 +130,12 @@ bool Route(Widget* widget, HWND hwnd, WNDPROC system, UINT message, WPARAM wPara
         result = 0;
         return true;
       }
-      if (handed != character) {
-        result = CallWindowProcW(system, hwnd, message, Cp1251ToUnicode(static_cast<unsigned char>(handed)), lParam);
-        return true;
-      }
-      return false;
+      // The field gets the character the handler left, in the code page: one that the code
+      // page lacks arrives as '?'.
+      const char32_t handedOn = Cp1251ToUnicode(static_cast<unsigned char>(handed));
+      if (handedOn == typed) return false;
+      result = CallWindowProcW(system, hwnd, message, handedOn, lParam);
+      return true;
     }
     case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
     case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
