@@ -145,13 +145,9 @@ void MoveMouse(int x, int y) {
   Send({MouseInput(x, y, 0)});
 }
 
-// A left click (or a double click: `clicks` 2) in the middle of the window, or at `dx`
-// from its left edge. The presses go in one batch, within the double-click time.
-void Click(HWND hwnd, int dx = -1, int clicks = 1) {
-  RECT r{};
-  GetWindowRect(hwnd, &r);
-  const int x = dx < 0 ? (r.left + r.right) / 2 : r.left + dx;
-  const int y = (r.top + r.bottom) / 2;
+// A left click (or a double click: `clicks` 2) at the screen point; the presses go in one
+// batch, within the double-click time.
+void ClickAt(int x, int y, int clicks = 1) {
   MoveMouse(x, y);
   std::vector<INPUT> presses;
   for (int i = 0; i < clicks; ++i) {
@@ -159,6 +155,13 @@ void Click(HWND hwnd, int dx = -1, int clicks = 1) {
     presses.push_back(MouseInput(x, y, MOUSEEVENTF_LEFTUP));
   }
   Send(presses);
+}
+
+// A click in the middle of the window, or at `dx` from its left edge.
+void Click(HWND hwnd, int dx = -1, int clicks = 1) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  ClickAt(dx < 0 ? (r.left + r.right) / 2 : r.left + dx, (r.top + r.bottom) / 2, clicks);
 }
 
 // Presses the left button at the client point (x, y) of the window, moves the mouse by
@@ -336,7 +339,7 @@ TEST_F(ZelmarinExe, PanelFromTheMenuAndTheErrorReport) {
 
 // A store button copies its field into the memory panel and docks the panel with its
 // top-left corner at the main window's top-right corner; a double click on a slot
-// copies it back into the active input.
+// copies it back into the active input, one on the panel's background hides it.
 TEST_F(ZelmarinExe, MemoryPanelStoresAndRecalls) {
   TypeInto(edit1_, L"7,25");
   const std::vector<HWND> buttons = Children(main_, L"Button");
@@ -359,6 +362,12 @@ TEST_F(ZelmarinExe, MemoryPanelStoresAndRecalls) {
   ASSERT_TRUE(WaitUntil([&] { return TextOf(edit1_).empty(); }));
   Click(slots[0], -1, 2);
   EXPECT_TRUE(WaitUntil([&] { return TextOf(edit1_) == L"7,25"; })) << "a double click recalls the slot";
+  // The background's first press starts the system's move of the panel, which ends with
+  // the release; the second press of the double click then hides the panel.
+  POINT background{10, 4};
+  ClientToScreen(panel, &background);
+  ClickAt(background.x, background.y, 2);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(panel); })) << "a double click on the background hides it";
 }
 
 // The About box from the keyboard menu: modal (the main window takes no input), layered
