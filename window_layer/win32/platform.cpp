@@ -37,14 +37,14 @@ TMessageBoxHandler SetMessageBoxHandler(TMessageBoxHandler handler) {
   return previous;
 }
 
-// The active form owns the box; MB_SYSTEMMODAL keeps it above every other window.
+// The active form owns the box, which is modal for it (MB_APPLMODAL, the default);
+// MB_SYSTEMMODAL keeps it above every other window too.
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
   if (TMessageBoxHandler handler = BoxHandler()) {
     handler(text, caption, flags, TMessageKind::MessageBox);
     return IDOK;
   }
-  const UINT style = MB_OK | (flags & (MB_ICONMASK | MB_SYSTEMMODAL)) | ((flags & MB_SYSTEMMODAL) ? 0 : MB_APPLMODAL);
-  MessageBoxW(Owner(), Wide(text).c_str(), Wide(caption).c_str(), style);
+  MessageBoxW(Owner(), Wide(text).c_str(), Wide(caption).c_str(), MB_OK | (flags & (MB_ICONMASK | MB_SYSTEMMODAL)));
   return IDOK;
 }
 
