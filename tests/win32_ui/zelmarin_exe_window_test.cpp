@@ -269,6 +269,21 @@ TEST_F(ZelmarinExe, TwoOperandCalculationThroughTheOperationBox) {
   EXPECT_EQ(TextOf(edit2_), L"4");
 }
 
+// A change of the second input (its change event) ends the operation that waits in the
+// first: the first input's next digit goes on after its text instead of starting a new
+// number, which it would with the operation still waiting.
+TEST_F(ZelmarinExe, ChangeOfTheSecondInputEndsTheWaitingOperation) {
+  TypeInto(edit1_, L"5+");
+  Key(VK_DOWN);
+  ASSERT_TRUE(WaitUntil([&] { return HasFocus(edit2_); }));
+  Type(L"3");
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(edit2_) == L"3"; }));
+  Key(VK_UP);
+  ASSERT_TRUE(WaitUntil([&] { return HasFocus(edit1_); }));
+  Type(L"2");
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(edit1_) == L"52"; })) << "Edit1 shows " << TextOf(edit1_).size() << " characters";
+}
+
 // Key-press handlers discard characters by reference, and the maximum length limits
 // typing: the second input takes digits only, the first no more than 22 characters. A
 // key with Alt is the menu's, no character. F1 opens the help window.
