@@ -21,9 +21,24 @@ namespace {
 std::wstring ProgramPath;
 
 std::wstring TextOf(HWND hwnd) {
-  wchar_t buffer[1024] = {};
-  SendMessageTimeoutW(hwnd, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000, nullptr);
-  return buffer;
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
+                      &copied);
+  text.resize(std::min<std::size_t>(copied, length));
+  return text;
+}
+
+// The help window's text from its caret on, leading white space left out: the topic
+// that the window was opened at comes first.
+std::wstring HelpFromCaret(HWND help) {
+  HWND text = GetWindow(help, GW_CHILD);
+  const auto selection = static_cast<DWORD>(SendMessageW(text, EM_GETSEL, 0, 0));
+  const std::wstring all = TextOf(text);
+  const std::size_t from = all.find_first_not_of(L" \r\n", std::min<std::size_t>(LOWORD(selection), all.size()));
+  return from == std::wstring::npos ? std::wstring() : all.substr(from);
 }
 
 std::wstring ClassOf(HWND hwnd) {
@@ -286,7 +301,8 @@ TEST_F(ZelmarinExe, ChangeOfTheSecondInputEndsTheWaitingOperation) {
 
 // Key-press handlers discard characters by reference, and the maximum length limits
 // typing: the second input takes digits only, the first no more than 22 characters. A
-// key with Alt is the menu's, no character. F1 opens the help window.
+// key with Alt is the menu's, no character. F1 opens the help window at the topic of
+// the control's help context or keyword.
 TEST_F(ZelmarinExe, CharactersAreFilteredAndLimited) {
   TypeInto(edit2_, L"7q8x");
   EXPECT_TRUE(WaitUntil([&] { return TextOf(edit2_) == L"78"; })) << "letters are discarded";
@@ -300,11 +316,15 @@ TEST_F(ZelmarinExe, CharactersAreFilteredAndLimited) {
       << "Alt+5 types nothing; Edit1 holds " << TextOf(edit1_).size() << " characters";
   Key(VK_F1);
   HWND help = nullptr;
-  EXPECT_TRUE(WaitUntil([&] { return (help = ShownWindow(L"zelmarin - DEDAVI.HLP")) != nullptr; }));
-  if (help != nullptr) {
-    HWND text = GetWindow(help, GW_CHILD);
-    EXPECT_NE(TextOf(text).find(L"Зелмарин"), std::wstring::npos);
-  }
+  ASSERT_TRUE(WaitUntil([&] { return (help = ShownWindow(L"zelmarin - DEDAVI.HLP")) != nullptr; }));
+  // The first input's help context, then the operation box's keyword.
+  EXPECT_EQ(HelpFromCaret(help).rfind(L"Первое значение и вычисления с клавиатуры", 0), 0u);
+  KeyWith(VK_MENU, VK_F4);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(help); })) << "Alt+F4 closes the help window";
+  Click(combo_, 8);
+  ASSERT_TRUE(WaitUntil([&] { return HasFocus(combo_); }));
+  Key(VK_F1);
+  EXPECT_TRUE(WaitUntil([&] { return HelpFromCaret(help).rfind(L"Операции", 0) == 0; }));
 }
 
 // A division by zero shows the calculator's box; the result keeps its text and the
