@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "core/failures.h"
+#include "program_settings.h"
 #include "window_layer/shell.h"
 #include "window_layer/text.h"
-#include "program_settings.h"
 
 TAboutForm* AboutForm = nullptr;
 
@@ -69,9 +69,7 @@ void TAboutForm::Layout() {
 // The request belongs to the application, not to the dialog: no owner form.
 void TAboutForm::Label3Click(TObject*) { ShellExecute(nullptr, "open", HomePageUrl, "", "", SW_HIDE); }
 
-void TAboutForm::Label6Click(TObject*) {
-  ShellExecute(nullptr, "open", "mailto:" + DeveloperContact, "", "", SW_HIDE);
-}
+void TAboutForm::Label6Click(TObject*) { ShellExecute(nullptr, "open", "mailto:" + DeveloperContact, "", "", SW_HIDE); }
 
 void TKeptInsideLabel::FormShowing() {
   TLabel::FormShowing();

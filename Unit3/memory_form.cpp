@@ -25,7 +25,11 @@ void Recall(const TEdit& slot) {
 void Layout(TMemoryForm& f) {
   const TFont font = f.Font();
   const TFont field{"MS Sans Serif", 13, false, false, clWindowText};
-  struct Caption { TLabel& label; int left, top, width, height; const char* text; };
+  struct Caption {
+    TLabel& label;
+    int left, top, width, height;
+    const char* text;
+  };
   const Caption captions[] = {
       {f.Label1, 50, 1, 64, 13, "1 константа "},
       {f.Label2, 50, 40, 61, 13, "2 константа"},
@@ -36,7 +40,11 @@ void Layout(TMemoryForm& f) {
     c.label.SetFont(font);
     c.label.SetCaption(Utf8ToCp1251(c.text));
   }
-  struct Slot { TEdit& edit; int top; TColor colour; };
+  struct Slot {
+    TEdit& edit;
+    int top;
+    TColor colour;
+  };
   const Slot slots[] = {{f.Edit1, 14, clCream}, {f.Edit2, 54, clBtnFace}, {f.Edit3, 90, clAqua}};
   int tab = 0;
   for (const Slot& s : slots) {

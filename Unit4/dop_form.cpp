@@ -56,7 +56,10 @@ void ShowHint(const char* utf8) { zelmarin->StaticText1.SetCaption(Utf8ToCp1251(
 // controls were made before the panel got its font, so each one is given it here.
 void Layout(TDopForm& f) {
   const TFont font = f.Font();
-  struct Place { TControl& control; int left, top, width, height; };
+  struct Place {
+    TControl& control;
+    int left, top, width, height;
+  };
   const Place places[] = {
       {f.RadioButton1, 47, 1, 14, 14}, {f.RadioButton2, 47, 14, 16, 18}, {f.SinButton, 30, 56, 26, 20},
       {f.CosButton, 2, 56, 26, 20},    {f.TgButton, 30, 80, 26, 20},     {f.OneDivXButton, 58, 33, 26, 20},
@@ -71,12 +74,17 @@ void Layout(TDopForm& f) {
     p.control.SetFont(font);
     if (&p.control != &f.Label1 && &p.control != &f.Label2) p.control.SetTabOrder(tab++);
   }
-  struct Caption { TButton& button; const char* text; };
+  struct Caption {
+    TButton& button;
+    const char* text;
+  };
+  // clang-format off
   const Caption captions[] = {
       {f.SinButton, "Sin"},   {f.CosButton, "Cos"}, {f.TgButton, "Tg"},       {f.OneDivXButton, "1/ X"},
       {f.CtgButton, "Ctg"},   {f.LogButton, "Ln"},  {f.FactorButton, "n!"},   {f.PiButton, "Pi"},
       {f.ButtonExp, "Exp+/-"}, {f.Button1, "Lg"},
   };
+  // clang-format on
   for (const Caption& c : captions) c.button.SetCaption(c.text);
   f.KorButton.SetGlyph(KorButtonPicture());
   f.BtnKvadrat.SetGlyph(BtnKvadratPicture());

@@ -22,8 +22,7 @@ void FactorialTextOf(benchmark::State& state, const std::string& count) {
       ++failures;
     }
   }
-  state.counters["failed"] = benchmark::Counter(static_cast<double>(failures),
-                                                benchmark::Counter::kAvgIterations);
+  state.counters["failed"] = benchmark::Counter(static_cast<double>(failures), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK_CAPTURE(FactorialTextOf, 1754, std::string("1754"));

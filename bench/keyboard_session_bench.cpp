@@ -128,8 +128,7 @@ SessionResult CalculatorSession(const std::vector<KeyStroke>& round, int rounds,
   return result;
 }
 
-SessionResult PlainEditSession(const std::vector<KeyStroke>& round, int rounds, int blockRounds,
-                               bool emptiedOnEnter) {
+SessionResult PlainEditSession(const std::vector<KeyStroke>& round, int rounds, int blockRounds, bool emptiedOnEnter) {
   QWidget window;
   window.resize(345, 116);
   auto* edit = new QLineEdit(&window);
@@ -194,8 +193,9 @@ int main(int argc, char** argv) {
   PlainEditSession(round, 1, 1, false);
 
   std::printf("keys per round %zu; repetitions %d, interleaved; median per key\n\n", round.size(), repetitions);
-  std::printf("| keys | calculator | plain, emptied on Enter | ratio | plain, full at 22 | ratio |\n"
-              "|---|---|---|---|---|---|\n");
+  std::printf(
+      "| keys | calculator | plain, emptied on Enter | ratio | plain, full at 22 | ratio |\n"
+      "|---|---|---|---|---|---|\n");
   bool allCorrect = true;
   std::vector<std::vector<Block>> longestBlocks;
   for (int rounds : lengths) {
@@ -221,8 +221,8 @@ int main(int argc, char** argv) {
     for (const std::vector<Block>& blocks : longestBlocks) tenth.push_back(blocks[b].seconds / blocks[b].keys);
     std::printf(" %.1f", Median(tenth) * 1e6);
   }
-  std::printf("\nmessage boxes %d, failures %d, every session ended as it should: %s\n", boxesShown,
-              failuresReported, allCorrect ? "yes" : "NO");
+  std::printf("\nmessage boxes %d, failures %d, every session ended as it should: %s\n", boxesShown, failuresReported,
+              allCorrect ? "yes" : "NO");
   Application.Finalize();
   return allCorrect && boxesShown == 0 && failuresReported == 0 ? 0 : 1;
 }

@@ -35,8 +35,7 @@ const char* const kKindNames[kKinds] = {"mixed", "typed", "double range", "full 
 
 long double MakeValue(ValueKind kind, std::mt19937_64& random) {
   switch (kind) {
-    case kTyped:
-      return static_cast<long double>(random() % 2000001) / 100.0L - 10000.0L;
+    case kTyped: return static_cast<long double>(random() % 2000001) / 100.0L - 10000.0L;
     case kDoubleRange: {
       const long double mantissa = static_cast<long double>(random() % 1000000007) / 1000000007.0L;
       return mantissa * std::pow(10.0L, static_cast<int>(random() % 61) - 30);
@@ -128,8 +127,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       // GetAdjustedRealTime() is in the run's time unit, per iteration.
-      const double nanoseconds =
-          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+      const double nanoseconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
       if (run.run_type == Run::RT_Iteration) {
         samples_[run.run_name.str()].push_back(nanoseconds);
       } else if (run.aggregate_name == "median") {

@@ -195,7 +195,7 @@ u64 TwoOverPiBits(int first) {
   return shift == 0 ? high : high | (kTwoOverPi[word + 1] >> (64 - shift));
 }
 
-constexpr int kWindowWords = 4;                 // 256 bits of 2/pi per reduction
+constexpr int kWindowWords = 4;                  // 256 bits of 2/pi per reduction
 constexpr int kProductWords = kWindowWords + 1;  // times the 64-bit significand
 
 // Bit `index` (0 = least significant) of a little-endian multiword number.
@@ -333,8 +333,7 @@ Wide Divide(Wide a, Wide b) {
 int ReduceByHalfPi(long double x, long double& hi, long double& lo) {
   const ExtendedFields fields = FieldsOf(x);
   // |x| < pi/4 (0x3FFE C90FDAA22168C235): nothing to reduce.
-  if (fields.exponent < 0x3FFE ||
-      (fields.exponent == 0x3FFE && fields.significand < 0xC90FDAA22168C235ULL)) {
+  if (fields.exponent < 0x3FFE || (fields.exponent == 0x3FFE && fields.significand < 0xC90FDAA22168C235ULL)) {
     hi = x;
     lo = 0;
     return 0;
@@ -449,7 +448,7 @@ long double Exp(long double x) {
   const ExtendedFields fields = FieldsOf(x);
   if (fields.exponent == 0x7FFF) {
     if (fields.significand == u64{1} << 63) return fields.negative ? 0.0L : x;  // -INF, +INF
-    return x + x;                                                                 // NaN
+    return x + x;                                                               // NaN
   }
   // |x| >= 2^15: far beyond the range either way; the saturated argument still
   // overflows or underflows, with its flag.
@@ -463,37 +462,37 @@ long double Exp(long double x) {
   static const long double kLog2eLow = Compose(0xECA5705FC2EEFA20ULL, 0x3FED - 16383 - 63);
   long double result;
   unsigned short control, nearest;
-  asm("fldt %[x]\n\t"             // x
-      "fldl2e\n\t"                // log2e  x
-      "fmul %%st(1), %%st\n\t"    // t = x log2e  x
-      "fnstcw %[control]\n\t"     // rounding to nearest for the two roundings
+  asm("fldt %[x]\n\t"           // x
+      "fldl2e\n\t"              // log2e  x
+      "fmul %%st(1), %%st\n\t"  // t = x log2e  x
+      "fnstcw %[control]\n\t"   // rounding to nearest for the two roundings
       "movzwl %[control], %%eax\n\t"
       "andl $0xf3ff, %%eax\n\t"
       "movw %%ax, %[nearest]\n\t"
       "fldcw %[nearest]\n\t"
-      "frndint\n\t"               // i  x
-      "fld %%st(1)\n\t"           // x  i  x
-      "frndint\n\t"               // xi  i  x
+      "frndint\n\t"      // i  x
+      "fld %%st(1)\n\t"  // x  i  x
+      "frndint\n\t"      // xi  i  x
       "fldcw %[control]\n\t"
-      "fld %%st(1)\n\t"           // i  xi  i  x
-      "fldt %[c0]\n\t"            // c0  i  xi  i  x
-      "fld %%st(2)\n\t"           // xi  c0  i  xi  i  x
-      "fmul %%st(1), %%st\n\t"    // c0 xi  c0  i  xi  i  x
-      "fsubp %%st, %%st(2)\n\t"   // c0  f = c0 xi - i  xi  i  x
-      "fld %%st(4)\n\t"           // x  c0  f  xi  i  x
-      "fsub %%st(3), %%st\n\t"    // xf = x - xi  c0  f  xi  i  x
-      "fmulp %%st, %%st(1)\n\t"   // c0 xf  f  xi  i  x
-      "faddp %%st, %%st(1)\n\t"   // f += c0 xf  xi  i  x
-      "fldt %[c1]\n\t"            // c1  f  xi  i  x
-      "fmul %%st(4), %%st\n\t"    // c1 x  f  xi  i  x
-      "faddp %%st, %%st(1)\n\t"   // f += c1 x  xi  i  x
-      "f2xm1\n\t"                 // 2^f - 1  xi  i  x
+      "fld %%st(1)\n\t"          // i  xi  i  x
+      "fldt %[c0]\n\t"           // c0  i  xi  i  x
+      "fld %%st(2)\n\t"          // xi  c0  i  xi  i  x
+      "fmul %%st(1), %%st\n\t"   // c0 xi  c0  i  xi  i  x
+      "fsubp %%st, %%st(2)\n\t"  // c0  f = c0 xi - i  xi  i  x
+      "fld %%st(4)\n\t"          // x  c0  f  xi  i  x
+      "fsub %%st(3), %%st\n\t"   // xf = x - xi  c0  f  xi  i  x
+      "fmulp %%st, %%st(1)\n\t"  // c0 xf  f  xi  i  x
+      "faddp %%st, %%st(1)\n\t"  // f += c0 xf  xi  i  x
+      "fldt %[c1]\n\t"           // c1  f  xi  i  x
+      "fmul %%st(4), %%st\n\t"   // c1 x  f  xi  i  x
+      "faddp %%st, %%st(1)\n\t"  // f += c1 x  xi  i  x
+      "f2xm1\n\t"                // 2^f - 1  xi  i  x
       "fld1\n\t"
-      "faddp\n\t"                 // 2^f  xi  i  x
-      "fstp %%st(1)\n\t"          // 2^f  i  x
-      "fscale\n\t"                // 2^f 2^i  i  x
-      "fstp %%st(1)\n\t"          // e^x  x
-      "fstp %%st(1)\n\t"          // e^x
+      "faddp\n\t"         // 2^f  xi  i  x
+      "fstp %%st(1)\n\t"  // 2^f  i  x
+      "fscale\n\t"        // 2^f 2^i  i  x
+      "fstp %%st(1)\n\t"  // e^x  x
+      "fstp %%st(1)\n\t"  // e^x
       "fstpt %[result]"
       : [result] "=m"(result), [control] "=m"(control), [nearest] "=m"(nearest)
       : [x] "m"(x), [c0] "m"(kLog2eHigh), [c1] "m"(kLog2eLow)

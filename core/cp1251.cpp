@@ -4,6 +4,7 @@ namespace {
 
 // Unicode of the bytes 0x80 to 0xFF. The one byte the code page leaves free (0x98)
 // maps to U+0098, so that every byte survives a round trip.
+// clang-format off
 constexpr char16_t kHighHalf[128] = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
@@ -21,6 +22,7 @@ constexpr char16_t kHighHalf[128] = {
     0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F};
+// clang-format on
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -42,9 +44,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-char32_t Cp1251ToUnicode(unsigned char byte) {
-  return byte < 0x80 ? char32_t(byte) : char32_t(kHighHalf[byte - 0x80]);
-}
+char32_t Cp1251ToUnicode(unsigned char byte) { return byte < 0x80 ? char32_t(byte) : char32_t(kHighHalf[byte - 0x80]); }
 
 char UnicodeToCp1251(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
@@ -73,7 +73,10 @@ std::string Utf8ToCp1251(const std::string& text) {
       c = length == 1 ? lead : lead & (0x7F >> length);
       for (int k = 1; k < length; ++k) {
         const unsigned char next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) { valid = false; break; }
+        if ((next & 0xC0) != 0x80) {
+          valid = false;
+          break;
+        }
         c = (c << 6) | (next & 0x3F);
       }
     }

@@ -5,8 +5,7 @@
 Exception::Exception(std::string className, std::string message)
     : className_(std::move(className)), message_(std::move(message)) {}
 
-EConvertError::EConvertError(std::string message)
-    : Exception("EConvertError", std::move(message)) {}
+EConvertError::EConvertError(std::string message) : Exception("EConvertError", std::move(message)) {}
 
 EConvertError EConvertError::ForText(const std::string& text) {
   return EConvertError("'" + text + "' is not a valid floating point value");
@@ -24,5 +23,4 @@ EIntOverflow::EIntOverflow() : Exception("EIntOverflow", "Integer overflow") {}
 
 ERangeError::ERangeError(std::string message) : Exception("ERangeError", std::move(message)) {}
 
-EPowerException::EPowerException(std::string message)
-    : Exception("EPowerException", std::move(message)) {}
+EPowerException::EPowerException(std::string message) : Exception("EPowerException", std::move(message)) {}

@@ -23,8 +23,7 @@ enum MessageBoxFlags : unsigned {
   MB_SYSTEMMODAL = 0x1000,
 };
 
-using MessageSink =
-    std::function<void(const std::string& text, const std::string& caption, unsigned flags)>;
+using MessageSink = std::function<void(const std::string& text, const std::string& caption, unsigned flags)>;
 
 // Installs `sink` and returns the one it replaces. An empty sink restores the default,
 // which writes "caption: text" to standard error.

@@ -18,11 +18,9 @@ namespace core_messages {
 // "Ошибка ввода"
 inline constexpr char kInputErrorCaption[] = "\xCE\xF8\xE8\xE1\xEA\xE0 \xE2\xE2\xEE\xE4\xE0";
 // "Ошибка значения"
-inline constexpr char kValueErrorCaption[] =
-    "\xCE\xF8\xE8\xE1\xEA\xE0 \xE7\xED\xE0\xF7\xE5\xED\xE8\xFF";
+inline constexpr char kValueErrorCaption[] = "\xCE\xF8\xE8\xE1\xEA\xE0 \xE7\xED\xE0\xF7\xE5\xED\xE8\xFF";
 // "ОШИБКА В ЗАДАНИИ"
-inline constexpr char kTaskErrorCaption[] =
-    "\xCE\xD8\xC8\xC1\xCA\xC0 \xC2 \xC7\xC0\xC4\xC0\xCD\xC8\xC8";
+inline constexpr char kTaskErrorCaption[] = "\xCE\xD8\xC8\xC1\xCA\xC0 \xC2 \xC7\xC0\xC4\xC0\xCD\xC8\xC8";
 // "ОШИБКА!!!"
 inline constexpr char kDivideByZeroCaption[] = "\xCE\xD8\xC8\xC1\xCA\xC0!!!";
 // "Недопустимый аргумент функции"
@@ -47,31 +45,26 @@ inline constexpr unsigned kTaskErrorFlags = MB_SYSTEMMODAL | MB_ICONWARNING;  //
 
 // The entry checks.
 // "Ну и что мне всунули ???"
-inline constexpr Box kUnfitCharacter{
-    "\xCD\xF3 \xE8 \xF7\xF2\xEE \xEC\xED\xE5 \xE2\xF1\xF3\xED\xF3\xEB\xE8 ???",
-    kInputErrorCaption, MB_ICONERROR};
+inline constexpr Box kUnfitCharacter{"\xCD\xF3 \xE8 \xF7\xF2\xEE \xEC\xED\xE5 \xE2\xF1\xF3\xED\xF3\xEB\xE8 ???",
+                                     kInputErrorCaption, MB_ICONERROR};
 // "Число хочу! А это что?"
-inline constexpr Box kTooManyMarks{
-    "\xD7\xE8\xF1\xEB\xEE \xF5\xEE\xF7\xF3! \xC0 \xFD\xF2\xEE \xF7\xF2\xEE?",
-    kInputErrorCaption, MB_ICONERROR};
+inline constexpr Box kTooManyMarks{"\xD7\xE8\xF1\xEB\xEE \xF5\xEE\xF7\xF3! \xC0 \xFD\xF2\xEE \xF7\xF2\xEE?",
+                                   kInputErrorCaption, MB_ICONERROR};
 // "Исправьте, пожалуйста, положение знака "минус""
 inline constexpr Box kMinusPlace{
     "\xC8\xF1\xEF\xF0\xE0\xE2\xFC\xF2\xE5, \xEF\xEE\xE6\xE0\xEB\xF3\xE9\xF1\xF2\xE0, "
     "\xEF\xEE\xEB\xEE\xE6\xE5\xED\xE8\xE5 \xE7\xED\xE0\xEA\xE0 \"\xEC\xE8\xED\xF3\xF1\"",
     kInputErrorCaption, MB_ICONERROR};
 // "Не хватает данных!"
-inline constexpr Box kNoData{
-    "\xCD\xE5 \xF5\xE2\xE0\xF2\xE0\xE5\xF2 \xE4\xE0\xED\xED\xFB\xF5!",
-    kInputErrorCaption, MB_ICONERROR};
+inline constexpr Box kNoData{"\xCD\xE5 \xF5\xE2\xE0\xF2\xE0\xE5\xF2 \xE4\xE0\xED\xED\xFB\xF5!", kInputErrorCaption,
+                             MB_ICONERROR};
 // The operations and text functions.
 // "Только без комплексов!!!"
-inline constexpr Box kNoComplex{
-    "\xD2\xEE\xEB\xFC\xEA\xEE \xE1\xE5\xE7 \xEA\xEE\xEC\xEF\xEB\xE5\xEA\xF1\xEE\xE2!!!",
-    kValueErrorCaption, MB_ICONERROR};
+inline constexpr Box kNoComplex{"\xD2\xEE\xEB\xFC\xEA\xEE \xE1\xE5\xE7 \xEA\xEE\xEC\xEF\xEB\xE5\xEA\xF1\xEE\xE2!!!",
+                                kValueErrorCaption, MB_ICONERROR};
 // "Делить на 0 нельзя !!!"
-inline constexpr Box kDivideByZero{
-    "\xC4\xE5\xEB\xE8\xF2\xFC \xED\xE0 0 \xED\xE5\xEB\xFC\xE7\xFF !!!",
-    kDivideByZeroCaption, kTaskErrorFlags};
+inline constexpr Box kDivideByZero{"\xC4\xE5\xEB\xE8\xF2\xFC \xED\xE0 0 \xED\xE5\xEB\xFC\xE7\xFF !!!",
+                                   kDivideByZeroCaption, kTaskErrorFlags};
 // "n - только положительное целое число"
 inline constexpr Box kNotNatural{
     "n - \xF2\xEE\xEB\xFC\xEA\xEE \xEF\xEE\xEB\xEE\xE6\xE8\xF2\xE5\xEB\xFC\xED\xEE\xE5 "
@@ -91,8 +84,7 @@ inline constexpr Box kUndefined{
 // ---- Messages of the calculator's own failures ----
 
 // "Результат = до фига"
-inline constexpr char kResultTooBigText[] =
-    "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2 = \xE4\xEE \xF4\xE8\xE3\xE0";
+inline constexpr char kResultTooBigText[] = "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2 = \xE4\xEE \xF4\xE8\xE3\xE0";
 // "Результат - бесконечное значение"
 inline constexpr char kInfiniteResultText[] =
     "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2 - \xE1\xE5\xF1\xEA\xEE\xED\xE5\xF7\xED\xEE\xE5 "

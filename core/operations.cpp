@@ -28,12 +28,9 @@ long double PerCent(long double a, long double b) { return (a / kPerCent) * b; }
 long double Operate(char op, bool& errorFlag, long double left, long double right) {
   using float_faults::Guarded;
   switch (op) {
-    case '+':
-      return Guarded(Sum, left, right);
-    case '-':
-      return Guarded(Difference, left, right);
-    case '*':
-      return Guarded(Product, left, right);
+    case '+': return Guarded(Sum, left, right);
+    case '-': return Guarded(Difference, left, right);
+    case '*': return Guarded(Product, left, right);
     case '/':
       if (right == 0) {  // +0 and -0 alike; 0 / 0 too
         errorFlag = true;
@@ -41,10 +38,8 @@ long double Operate(char op, bool& errorFlag, long double left, long double righ
         return 0;
       }
       return Guarded(Quotient, left, right);
-    case '%':
-      return Guarded(PerCent, left, right);
-    default:
-      return 0;
+    case '%': return Guarded(PerCent, left, right);
+    default: return 0;
   }
 }
 
@@ -53,9 +48,8 @@ long double Operate(char op, bool& errorFlag, long double left, long double righ
 // denormal or 0 silently.
 long double PowerOfPositive(double base, double exponent) {
   try {
-    return float_faults::Guarded(
-        [](long double b, long double e) { return c_runtime::Exp(e * float_faults::Ln(b)); },
-        static_cast<long double>(base), static_cast<long double>(exponent));
+    return float_faults::Guarded([](long double b, long double e) { return c_runtime::Exp(e * float_faults::Ln(b)); },
+                                 static_cast<long double>(base), static_cast<long double>(exponent));
   } catch (...) {
     throw EPowerException(kFarTooMuchText);
   }

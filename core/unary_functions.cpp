@@ -36,9 +36,7 @@ long double AngleArgument(const std::string& text) {
 
 // Tiny remainders at the zeros of the angle functions become a clean +0; a value equal
 // to the threshold stays.
-long double ZeroIfTiny(long double value) {
-  return std::fabs(value) < kZeroThreshold ? 0.0L : value;
-}
+long double ZeroIfTiny(long double value) { return std::fabs(value) < kZeroThreshold ? 0.0L : value; }
 
 long double NaturalLog(long double x) { return float_faults::Ln(x); }
 
@@ -78,9 +76,8 @@ std::string ReciprocalText(const std::string& text) {
   const long double x = ParseNumber(text);
   std::string result;
   try {
-    const long double y = Guarded(
-        [](long double numerator, long double v) { return numerator / v; },
-        static_cast<long double>(kOne), x);
+    const long double y =
+        Guarded([](long double numerator, long double v) { return numerator / v; }, static_cast<long double>(kOne), x);
     result = FormatNumber(y);
   } catch (...) {
     Show(kDivideByZero);
@@ -101,8 +98,7 @@ std::string FactorialText(const std::string& text) {
   // Whole x from 2^63 up fails the rounding itself (EInvalidOp); below that, a count
   // outside 32 bits fails the range check.
   const long long rounded = Guarded(float_faults::RoundToInt64, x);
-  if (rounded < std::numeric_limits<std::int32_t>::min() ||
-      rounded > std::numeric_limits<std::int32_t>::max()) {
+  if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max()) {
     throw ERangeCheckError();
   }
   return FormatNumber(Factorial(static_cast<std::int32_t>(rounded)));
@@ -186,9 +182,9 @@ std::string CtgText(const std::string& text) {
   // A failure anywhere in it (1 / 0 for an argument of 0) shows the box once and keeps
   // the text.
   try {
-    const long double y = ZeroIfTiny(Guarded(
-        [](long double numerator, long double a) { return numerator / c_runtime::Tan(a); },
-        static_cast<long double>(kOne), x));
+    const long double y =
+        ZeroIfTiny(Guarded([](long double numerator, long double a) { return numerator / c_runtime::Tan(a); },
+                           static_cast<long double>(kOne), x));
     if (std::fabs(y) <= kCotangentLimit) return FormatNumber(y);
     Show(kUndefined);
     return text;

@@ -32,16 +32,13 @@ constexpr unsigned kTaskFlags = MB_SYSTEMMODAL | MB_ICONWARNING;  // 0x1030
 
 const Box kUnfitBox = MakeBox("Ну и что мне всунули ???", "Ошибка ввода", MB_ICONERROR);
 const Box kCountBox = MakeBox("Число хочу! А это что?", "Ошибка ввода", MB_ICONERROR);
-const Box kMinusBox =
-    MakeBox("Исправьте, пожалуйста, положение знака \"минус\"", "Ошибка ввода", MB_ICONERROR);
+const Box kMinusBox = MakeBox("Исправьте, пожалуйста, положение знака \"минус\"", "Ошибка ввода", MB_ICONERROR);
 const Box kNoDataBox = MakeBox("Не хватает данных!", "Ошибка ввода", MB_ICONERROR);
 const Box kNoComplexBox = MakeBox("Только без комплексов!!!", "Ошибка значения", MB_ICONERROR);
 const Box kDivideBox = MakeBox("Делить на 0 нельзя !!!", "ОШИБКА!!!", kTaskFlags);
-const Box kNotNaturalBox =
-    MakeBox("n - только положительное целое число", "ОШИБКА В ЗАДАНИИ", kTaskFlags);
+const Box kNotNaturalBox = MakeBox("n - только положительное целое число", "ОШИБКА В ЗАДАНИИ", kTaskFlags);
 const Box kNegativeLogBox = MakeBox("Логарифм отрицательного числа", "ОШИБКА В ЗАДАНИИ", kTaskFlags);
-const Box kUndefinedBox =
-    MakeBox("Результат - неопределённое значение", "Недопустимый аргумент функции", kTaskFlags);
+const Box kUndefinedBox = MakeBox("Результат - неопределённое значение", "Недопустимый аргумент функции", kTaskFlags);
 
 const Failure kRangeCheck{"ERangeError", "Range check error"};
 const Failure kTooBig{"ERangeError", Utf8ToCp1251("Результат = до фига")};
@@ -245,7 +242,10 @@ void CheckEdits(const std::string& text) {
   const Outcome comma = Run("AddDecimalComma", [&] { return AddDecimalComma(text); });
   const bool hasComma = text.find(',') != std::string::npos;
   CheckEdit("AddDecimalComma", comma, text, ',',
-            hasComma ? text : text.empty() ? "0," : text == "-" ? "-0," : text + ',');
+            hasComma       ? text
+            : text.empty() ? "0,"
+            : text == "-"  ? "-0,"
+                           : text + ',');
 
   const Outcome sign = Run("ToggleSign", [&] { return ToggleSign(text); });
   CheckEdit("ToggleSign", sign, text, '-', !text.empty() && text[0] == '-' ? text.substr(1) : '-' + text);
@@ -273,6 +273,7 @@ void CheckEdits(const std::string& text) {
 }
 
 const std::vector<TextFunction>& TextFunctions() {
+  // clang-format off
   static const std::vector<TextFunction> functions = {
       {"RootText", RootText, false, &kNoComplexBox, OnError::Empty, {kInvalidOp}},
       {"SquareText", SquareText, false, nullptr, OnError::Nothing, {kTooBig}},
@@ -286,6 +287,7 @@ const std::vector<TextFunction>& TextFunctions() {
       {"TgText", TgText, true, &kUndefinedBox, OnError::Input, {}},
       {"CtgText", CtgText, true, &kUndefinedBox, OnError::Input, {}},
   };
+  // clang-format on
   return functions;
 }
 

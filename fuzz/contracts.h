@@ -25,8 +25,8 @@ struct TextFunction {
   const char* name;
   std::string (*function)(const std::string&);
   bool readsAngle;
-  const Box* box;  // its own box, if it has one
-  OnError onError;  // what it returns after that box
+  const Box* box;                 // its own box, if it has one
+  OnError onError;                // what it returns after that box
   std::vector<Failure> failures;  // besides the text's conversion failure
 };
 

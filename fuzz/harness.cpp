@@ -76,8 +76,8 @@ void SetAllFlags(bool raised) {
 void ExpectFailure(const char* function, const Outcome& outcome, const Failure& expected) {
   if (!outcome.failed) Finding(function, "expected the failure " + expected.kind + ": " + expected.message);
   if (!(outcome.failure == expected)) {
-    Finding(function, "escaped " + outcome.failure.kind + ": " + outcome.failure.message +
-                          ", expected " + expected.kind + ": " + expected.message);
+    Finding(function, "escaped " + outcome.failure.kind + ": " + outcome.failure.message + ", expected " +
+                          expected.kind + ": " + expected.message);
   }
   if (!outcome.boxes.empty()) Finding(function, "a box before the failure");
 }

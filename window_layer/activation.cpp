@@ -75,8 +75,7 @@ class Keeper : public QObject {
         if (!target.isNull()) QApplication::sendEvent(target, &copy);
         return true;
       }
-      default:
-        return false;
+      default: return false;
     }
   }
 };

@@ -22,8 +22,7 @@ bool InitializingWindowSystem = false;
 QtMessageHandler PreviousMessageHandler = nullptr;
 
 void NoDisplay() {
-  std::fputs("zelmarin: no graphical display (set DISPLAY or WAYLAND_DISPLAY, or run in a desktop session)\n",
-             stderr);
+  std::fputs("zelmarin: no graphical display (set DISPLAY or WAYLAND_DISPLAY, or run in a desktop session)\n", stderr);
   std::fflush(stderr);
   std::_Exit(2);
 }
@@ -94,9 +93,8 @@ void TApplication::Initialize(int& argc, char** argv) {
   // load for the menu bar alone.
   QApplication::setFont(ToQFont(TFont{}));
   // The core shows its boxes through the application's message box.
-  SetMessageSink([](const std::string& text, const std::string& caption, unsigned flags) {
-    MessageBox(text, caption, flags);
-  });
+  SetMessageSink(
+      [](const std::string& text, const std::string& caption, unsigned flags) { MessageBox(text, caption, flags); });
 }
 
 // The title names the application (and captions the plain message dialogs); it is not

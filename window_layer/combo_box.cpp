@@ -23,9 +23,18 @@ class ComboEdit : public Routed<QLineEdit> {
   // Keys reach the box first (ComboWidget); here they only go on to the edit. Presses
   // in the edit are no picks: the box's OnClick is for picked items only.
   void keyPressEvent(QKeyEvent* e) override { QLineEdit::keyPressEvent(e); }
-  void mousePressEvent(QMouseEvent* e) override { QLineEdit::mousePressEvent(e); e->accept(); }
-  void mouseReleaseEvent(QMouseEvent* e) override { QLineEdit::mouseReleaseEvent(e); e->accept(); }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { QLineEdit::mouseDoubleClickEvent(e); e->accept(); }
+  void mousePressEvent(QMouseEvent* e) override {
+    QLineEdit::mousePressEvent(e);
+    e->accept();
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QLineEdit::mouseReleaseEvent(e);
+    e->accept();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    QLineEdit::mouseDoubleClickEvent(e);
+    e->accept();
+  }
 };
 
 // The items of the opened list, each `height` pixels high (a style sheet would do the
@@ -130,9 +139,7 @@ std::vector<std::string> TComboBox::Items() const {
   return items;
 }
 
-void TComboBox::SetItemHeight(int height) {
-  Combo(this)->SetItemHeight(height);
-}
+void TComboBox::SetItemHeight(int height) { Combo(this)->SetItemHeight(height); }
 
 void TComboBox::ApplyColor() {
   TControl::ApplyColor();

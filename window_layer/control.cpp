@@ -70,15 +70,25 @@ void TControl::ColorChanged() {
 void TControl::PrepareForm() const {
   if (form_ != nullptr) form_->PrepareControls();
 }
-int TControl::Left() const { PrepareForm(); return widget_->x(); }
-int TControl::Top() const { PrepareForm(); return widget_->y(); }
-int TControl::Width() const { PrepareForm(); return widget_->width(); }
-int TControl::Height() const { PrepareForm(); return widget_->height(); }
+int TControl::Left() const {
+  PrepareForm();
+  return widget_->x();
+}
+int TControl::Top() const {
+  PrepareForm();
+  return widget_->y();
+}
+int TControl::Width() const {
+  PrepareForm();
+  return widget_->width();
+}
+int TControl::Height() const {
+  PrepareForm();
+  return widget_->height();
+}
 void TControl::SetLeft(int left) { widget_->move(left, widget_->y()); }
 void TControl::SetTop(int top) { widget_->move(widget_->x(), top); }
-void TControl::SetBounds(int left, int top, int width, int height) {
-  widget_->setGeometry(left, top, width, height);
-}
+void TControl::SetBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
 
 void TControl::SetColor(TColor color) {
   if (color == color_) return;
@@ -136,9 +146,7 @@ void TControl::SetTabOrder(int order) {
   if (form_ != nullptr) form_->ApplyTabOrder();
 }
 
-void TControl::SetTabStop(bool tabStop) {
-  widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-}
+void TControl::SetTabStop(bool tabStop) { widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
 
 bool TControl::StartsWindowMove(int button, int x, int y) {
   if (!answersHitTest_ || button != 0 || form_ == nullptr) return false;

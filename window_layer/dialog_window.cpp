@@ -54,7 +54,8 @@ bool ModalShowing::eventFilter(QObject* watched, QEvent* event) {
           dialog->close();
         }
         RestoreMinimisedWindows(owner);
-        QMetaObject::invokeMethod(qApp, [owner] { RestoreMinimisedWindows(owner); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [owner] { RestoreMinimisedWindows(owner); }, Qt::QueuedConnection);
       },
       Qt::QueuedConnection);
   return false;

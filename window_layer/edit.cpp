@@ -13,8 +13,8 @@
 #include <tuple>
 #include <vector>
 
-#include "window_layer/dispatch.h"
 #include "core/cp1251.h"
+#include "window_layer/dispatch.h"
 #include "window_layer/qt_internal.h"
 #include "window_layer/routed_widget.h"
 
@@ -36,8 +36,15 @@ class UserEditLimit : public QValidator {
   void EndUserEdit() { userEdit_ = false; }
   // A write of the program inside a user's action (a handler that runs on a key) is
   // never cut.
-  bool SuspendUserEdit() { const bool was = userEdit_; userEdit_ = false; return was; }
-  void ResumeUserEdit(bool was, int length) { userEdit_ = was; kept_ = length; }
+  bool SuspendUserEdit() {
+    const bool was = userEdit_;
+    userEdit_ = false;
+    return was;
+  }
+  void ResumeUserEdit(bool was, int length) {
+    userEdit_ = was;
+    kept_ = length;
+  }
 
   State validate(QString& input, int& pos) const override {
     if (!userEdit_) return Acceptable;
@@ -164,10 +171,18 @@ class EditWidget : public Routed<QLineEdit> {
     f();
     limit_.EndUserEdit();
   }
-  void HandOnKey(QKeyEvent* e) override { AsUserEdit([&] { QLineEdit::keyPressEvent(e); }); }
-  void HandOnRelease(QMouseEvent* e) override { AsUserEdit([&] { QLineEdit::mouseReleaseEvent(e); }); }
-  void dropEvent(QDropEvent* e) override { AsUserEdit([&] { QLineEdit::dropEvent(e); }); }
-  void inputMethodEvent(QInputMethodEvent* e) override { AsUserEdit([&] { QLineEdit::inputMethodEvent(e); }); }
+  void HandOnKey(QKeyEvent* e) override {
+    AsUserEdit([&] { QLineEdit::keyPressEvent(e); });
+  }
+  void HandOnRelease(QMouseEvent* e) override {
+    AsUserEdit([&] { QLineEdit::mouseReleaseEvent(e); });
+  }
+  void dropEvent(QDropEvent* e) override {
+    AsUserEdit([&] { QLineEdit::dropEvent(e); });
+  }
+  void inputMethodEvent(QInputMethodEvent* e) override {
+    AsUserEdit([&] { QLineEdit::inputMethodEvent(e); });
+  }
   // The menu's Paste runs after the menu has closed, outside this event: it is tied to
   // a paste that keeps to the maximum length, as Ctrl+V does.
   void contextMenuEvent(QContextMenuEvent* e) override {

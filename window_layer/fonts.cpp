@@ -16,12 +16,17 @@ bool Installed(const QString& family) {
 std::string LookUpInstalledFontFamily(const std::string& name) {
   const QString family = QString::fromStdString(name);
   if (Installed(family)) return name;
-  struct Substitute { const char* name; const char* family; };
+  struct Substitute {
+    const char* name;
+    const char* family;
+  };
+  // clang-format off
   static const Substitute kSubstitutes[] = {
       {"MS Sans Serif", "Liberation Sans"},  {"Microsoft Sans Serif", "Liberation Sans"},
       {"Arial", "Liberation Sans"},          {"Tahoma", "DejaVu Sans"},
       {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
   };
+  // clang-format on
   for (const Substitute& s : kSubstitutes) {
     if (name == s.name && Installed(QString::fromLatin1(s.family))) return s.family;
   }

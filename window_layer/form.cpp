@@ -226,8 +226,8 @@ void TForm::Show() {
   if (window_->focusWidget() == nullptr) {
     TControl* first = nullptr;
     for (TControl* c : controls_) {
-      const bool takesFocus = c->TabOrder() >= 0 && c->Widget()->focusPolicy() != Qt::NoFocus &&
-                              c->Widget()->isEnabled() && c->Visible();
+      const bool takesFocus =
+          c->TabOrder() >= 0 && c->Widget()->focusPolicy() != Qt::NoFocus && c->Widget()->isEnabled() && c->Visible();
       if (takesFocus && (first == nullptr || c->TabOrder() < first->TabOrder())) first = c;
     }
     if (first != nullptr) first->Widget()->setFocus(Qt::ActiveWindowFocusReason);

@@ -17,7 +17,8 @@ QPoint ScreenPoint(const QPointF& point) {
   // Limited first, so that the rounding stays well inside the 64-bit range.
   auto whole = [](double v) {
     if (std::isnan(v)) return 0;
-    return ScreenCoordinate(std::llround(std::clamp(v, static_cast<double>(INT_MIN) - 1, static_cast<double>(INT_MAX) + 1)));
+    return ScreenCoordinate(
+        std::llround(std::clamp(v, static_cast<double>(INT_MIN) - 1, static_cast<double>(INT_MAX) + 1)));
   };
   return {whole(point.x()), whole(point.y())};
 }

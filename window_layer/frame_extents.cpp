@@ -1,5 +1,6 @@
 #include "window_layer/frame_extents.h"
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -8,8 +9,6 @@
 #include <cstring>
 #include <thread>
 #include <vector>
-#include <xcb/xcb.h>
-
 
 namespace layer {
 namespace {

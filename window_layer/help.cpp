@@ -137,9 +137,8 @@ bool Open(const std::string& anchor) {
   }
   // Titled as the help file names itself; a file without a title names the program.
   const QString title = browser->documentTitle();
-  window->setWindowTitle(!title.isEmpty() ? title
-                                          : ToQString(ApplicationTitle()) + QStringLiteral(" - ") +
-                                                QString::fromStdString(file));
+  window->setWindowTitle(
+      !title.isEmpty() ? title : ToQString(ApplicationTitle()) + QStringLiteral(" - ") + QString::fromStdString(file));
   window->show();
   window->raise();
   window->activateWindow();
@@ -181,9 +180,7 @@ std::string HelpAnchorForKeyword(const std::string& helpText, const std::string&
   return HasAnchor(helpText, anchor) ? anchor : std::string();
 }
 
-bool HelpContext(int context) {
-  return Open(HelpAnchorForContext(LoadHelpText(ApplicationHelpFile()), context));
-}
+bool HelpContext(int context) { return Open(HelpAnchorForContext(LoadHelpText(ApplicationHelpFile()), context)); }
 
 bool HelpKeyword(const std::string& keyword) {
   return Open(HelpAnchorForKeyword(LoadHelpText(ApplicationHelpFile()), keyword));

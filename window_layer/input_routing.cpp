@@ -19,8 +19,14 @@ int TControl::RouteKey(std::uint16_t virtualKey, TShiftState shift, int characte
   if (virtualKey == VK_F1 && shift == 0) {
     Dispatch(this, [&] {
       for (const TControl* c = this; c != nullptr; c = c->Parent()) {
-        if (c->HelpContext() != 0) { ::HelpContext(c->HelpContext()); return; }
-        if (!c->HelpKeyword().empty()) { ::HelpKeyword(c->HelpKeyword()); return; }
+        if (c->HelpContext() != 0) {
+          ::HelpContext(c->HelpContext());
+          return;
+        }
+        if (!c->HelpKeyword().empty()) {
+          ::HelpKeyword(c->HelpKeyword());
+          return;
+        }
       }
     });
   }

@@ -21,8 +21,8 @@
 
 enum class TMessageKind { MessageBox, PlainDialog };
 
-using TMessageBoxHandler = std::function<void(const std::string& text, const std::string& caption,
-                                              unsigned flags, TMessageKind kind)>;
+using TMessageBoxHandler =
+    std::function<void(const std::string& text, const std::string& caption, unsigned flags, TMessageKind kind)>;
 
 // Installs `handler` for both kinds and returns the one it replaces; an empty handler
 // restores the real dialogs.

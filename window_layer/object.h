@@ -36,8 +36,7 @@ using TKeyEvent = std::function<void(TObject* Sender, std::uint16_t& Key, TShift
 // Key: the typed character in Windows-1251; 0 discards it.
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 // X, Y: client coordinates of the object under the mouse.
-using TMouseEvent =
-    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
 // Binds a method of a form to an event: Edit1.OnKeyPress = Handler(this, &Tzelmarin::Edit1KeyPress);

@@ -53,8 +53,10 @@ std::uint16_t VirtualKeyOf(int qtKey, unsigned qtModifiers) {
   }
   switch (qtKey) {
     case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
-    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
@@ -77,12 +79,18 @@ std::uint16_t VirtualKeyOf(int qtKey, unsigned qtModifiers) {
     case Qt::Key_Period: return keypad ? VK_DECIMAL : 190;
     case Qt::Key_Comma: return 188;
     case Qt::Key_Equal: return 187;
-    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
-    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
-    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
-    case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
-    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
-    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
     // Shifted digits of the US layout.
     case Qt::Key_Exclam: return '1';
     case Qt::Key_At: return '2';
@@ -115,9 +123,11 @@ int KeyCharOf(int qtKey, unsigned qtModifiers, const std::u32string& text) {
   switch (qtKey) {
     // With Ctrl held these two give other characters: line feed and delete.
     case Qt::Key_Backspace: return ctrl ? 127 : 8;
-    case Qt::Key_Return: case Qt::Key_Enter: return ctrl ? 10 : 13;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ctrl ? 10 : 13;
     case Qt::Key_Escape: return 27;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return -1;  // moves the focus, gives no character
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return -1;  // moves the focus, gives no character
     default: break;
   }
   if (alt) {

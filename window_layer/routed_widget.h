@@ -20,8 +20,8 @@ int ButtonOf(Qt::MouseButton button);  // 0 left, 1 right, 2 middle, -1 another
 
 // What a key press leaves for the widget itself.
 struct KeyOutcome {
-  bool pass;       // hand the event to the widget's own handling
-  bool replaced;   // ... with this character instead of the typed one
+  bool pass;      // hand the event to the widget's own handling
+  bool replaced;  // ... with this character instead of the typed one
   char32_t character;
 };
 // `widget` is the owner's widget that the key came to.
@@ -46,7 +46,9 @@ class Routed : public Base {
       HandOnKey(event);
       return;
     }
-    const int key = outcome.character == 8 ? Qt::Key_Backspace : outcome.character == 13 ? Qt::Key_Return : Qt::Key_unknown;
+    const int key = outcome.character == 8    ? Qt::Key_Backspace
+                    : outcome.character == 13 ? Qt::Key_Return
+                                              : Qt::Key_unknown;
     QKeyEvent replaced(QEvent::KeyPress, key, Qt::NoModifier, QString::fromUcs4(&outcome.character, 1));
     HandOnKey(&replaced);
   }
@@ -61,19 +63,22 @@ class Routed : public Base {
       return;
     }
     NoteMousePress(ScreenPoint(event->globalPosition()));
-    if (owner_->StartsWindowMove(ButtonOf(event->button()), event->position().toPoint().x(), event->position().toPoint().y())) {
+    if (owner_->StartsWindowMove(ButtonOf(event->button()), event->position().toPoint().x(),
+                                 event->position().toPoint().y())) {
       event->accept();
       return;
     }
     Base::mousePressEvent(event);
     const QPoint p = event->position().toPoint();
-    owner_->RouteMousePress(ButtonOf(event->button()), ShiftOf(event->buttons(), event->modifiers()), p.x(), p.y(), false);
+    owner_->RouteMousePress(ButtonOf(event->button()), ShiftOf(event->buttons(), event->modifiers()), p.x(), p.y(),
+                            false);
     event->accept();
   }
 
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     NoteMousePress(ScreenPoint(event->globalPosition()));
-    if (owner_->StartsWindowMove(ButtonOf(event->button()), event->position().toPoint().x(), event->position().toPoint().y())) {
+    if (owner_->StartsWindowMove(ButtonOf(event->button()), event->position().toPoint().x(),
+                                 event->position().toPoint().y())) {
       event->accept();
       return;
     }
@@ -81,7 +86,8 @@ class Routed : public Base {
     Base::mouseDoubleClickEvent(event);
     inDoubleClick_ = false;
     const QPoint p = event->position().toPoint();
-    owner_->RouteMousePress(ButtonOf(event->button()), ShiftOf(event->buttons(), event->modifiers()) | ssDouble, p.x(), p.y(), true);
+    owner_->RouteMousePress(ButtonOf(event->button()), ShiftOf(event->buttons(), event->modifiers()) | ssDouble, p.x(),
+                            p.y(), true);
     event->accept();
   }
 

@@ -18,8 +18,8 @@ TShellHandler SetShellHandler(TShellHandler handler) {
   return previous;
 }
 
-int ShellExecute(TForm*, const std::string& verb, const std::string& file, const std::string&,
-                 const std::string&, int) {
+int ShellExecute(TForm*, const std::string& verb, const std::string& file, const std::string&, const std::string&,
+                 int) {
   if (verb != "open") return 2;
   bool taken = false;
   if (TShellHandler handler = Handler()) {

@@ -12,8 +12,8 @@ class TForm;
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
 
-int ShellExecute(TForm* owner, const std::string& verb, const std::string& file,
-                 const std::string& parameters, const std::string& directory, int showCommand);
+int ShellExecute(TForm* owner, const std::string& verb, const std::string& file, const std::string& parameters,
+                 const std::string& directory, int showCommand);
 
 // Tests replace the desktop's opener with a recorder (texts Windows-1251); an empty
 // handler restores it.

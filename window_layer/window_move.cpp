@@ -53,10 +53,8 @@ class WindowMove : public QObject {
         End();
         return true;
       case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-        return true;
-      default:
-        return false;
+      case QEvent::MouseButtonDblClick: return true;
+      default: return false;
     }
   }
 

@@ -9,8 +9,8 @@ TWindowKind WindowKindOf(const TCreateParams& params) {
   kind.Resizable = (params.Style & WS_THICKFRAME) != 0 && caption;
   kind.CloseButton = caption && (params.Style & WS_SYSMENU) != 0;
   kind.MinimizeButton = caption && (params.Style & WS_SYSMENU) != 0 && (params.Style & WS_MINIMIZEBOX) != 0;
-  kind.MaximizeButton = caption && (params.Style & WS_SYSMENU) != 0 && (params.Style & WS_MAXIMIZEBOX) != 0 &&
-                        kind.Resizable;
+  kind.MaximizeButton =
+      caption && (params.Style & WS_SYSMENU) != 0 && (params.Style & WS_MAXIMIZEBOX) != 0 && kind.Resizable;
   return kind;
 }
 

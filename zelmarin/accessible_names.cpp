@@ -1,8 +1,8 @@
 #include "zelmarin/accessible_names.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QString>

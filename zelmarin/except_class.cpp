@@ -2,14 +2,13 @@
 
 #include <cstdio>
 
+#include "program_settings.h"
 #include "window_layer/message_box.h"
 #include "window_layer/text.h"
-#include "program_settings.h"
 
 std::string ErrorReport(const Exception& E) {
   return "Извините, ошибочка вышла - "_cp + E.ClassName() + ": " + E.Message() + "\r\n" +
-         "Киньте камень в разработчика - "_cp + DeveloperContact + "\r\n" +
-         "или проверьте корректность ввода"_cp;
+         "Киньте камень в разработчика - "_cp + DeveloperContact + "\r\n" + "или проверьте корректность ввода"_cp;
 }
 
 void TExceptClass::HandleException(TObject*, const Exception& E) noexcept {

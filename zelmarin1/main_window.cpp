@@ -48,12 +48,19 @@ void Tzelmarin::Layout() {
   Edit2.SetMaxLength(22);
   Edit2.SetTabOrder(1);
 
-  struct ButtonPlace { TButton& button; int left, top, width; const char* caption; int tab; };
+  struct ButtonPlace {
+    TButton& button;
+    int left, top, width;
+    const char* caption;
+    int tab;
+  };
+  // clang-format off
   const ButtonPlace buttons[] = {
       {Button1, 318, 7, 26, "П->", 2},  {Button2, 318, 37, 26, "П->", 3}, {Button3, 266, 67, 52, "=", 4},
       {Button4, 266, 7, 26, "C", 5},    {Button5, 292, 7, 26, "/-/", 6}, {Button6, 266, 37, 26, "C", 7},
       {Button7, 292, 37, 26, "/-/", 8}, {Button8, 318, 67, 26, "П->", 9},
   };
+  // clang-format on
   for (const ButtonPlace& b : buttons) {
     b.button.SetBounds(b.left, b.top, b.width, 20);
     b.button.SetCaption(Utf8ToCp1251(b.caption));

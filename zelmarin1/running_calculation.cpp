@@ -66,8 +66,7 @@ void Tzelmarin::Edit1KeyPress(TObject*, char& Key) {
       } else if (!CalcState.StartNewEntry) {
         // The right operand has been typed: the pending operation runs and its total
         // is shown. Right after an operator nothing happens, the first one stays.
-        CalcState.Operand1 =
-            ApplyOperator(CalcState.PendingOperator, errorFlag, CalcState.Operand1, ParseNumber(text));
+        CalcState.Operand1 = ApplyOperator(CalcState.PendingOperator, errorFlag, CalcState.Operand1, ParseNumber(text));
         CalcState.PendingOperator = Key;
         CalcState.StartNewEntry = true;
         Edit1.SetText(FormatNumber(CalcState.Operand1));

@@ -17,16 +17,14 @@ namespace {
 // messages is shown.
 bool IsUnfitOperand(const std::string& text) { return IsBadNumberText(text) || LacksDigits(text); }
 
-bool IsOperatorCharacter(char c) {
-  return c == '%' || c == '*' || c == '+' || c == '-' || c == '/' || c == '^';
-}
+bool IsOperatorCharacter(char c) { return c == '%' || c == '*' || c == '+' || c == '-' || c == '/' || c == '^'; }
 
 }  // namespace
 
-// The steps from the first parse to the write of the result catch nothing: a text that passes both checks but is no number ('--5'),
-// an overflow, a power that cannot be formed, or an operand of "^" beyond the double
-// range ends the method where it arises, so the closing steps (the aqua result field
-// and the cleared operand store) do not run and the values parsed so far stay stored.
+// The steps from the first parse to the write of the result catch nothing: a text that passes both checks but is no
+// number ('--5'), an overflow, a power that cannot be formed, or an operand of "^" beyond the double range ends the
+// method where it arises, so the closing steps (the aqua result field and the cleared operand store) do not run and the
+// values parsed so far stay stored.
 void Tzelmarin::Calk(std::string FirstText, std::string SecondText, std::string OperatorText) {
   // 1. The first value.
   if (IsUnfitOperand(FirstText)) {
@@ -98,8 +96,7 @@ void Tzelmarin::Edit2KeyPress(TObject*, char& Key) {
   PaintInputs(clBtnShadow, clWhite);
   CalcState.ActiveInput = 2;
   switch (Key) {
-    case '\b':
-      break;
+    case '\b': break;
     case '\r':
       Calk(Edit1.Text(), Edit2.Text(), ComboBox1.Text());
       PaintInputs(clBtnShadow, clBtnShadow);

@@ -118,7 +118,6 @@ std::vector<long double> NearMultiplesOfHalfPi() {
   return values;
 }
 
-
 constexpr int kReportedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW;
 
 // The value and the flags it raised, from cleared flags.
@@ -139,10 +138,10 @@ TEST(PortableFunctions, ExpIsGlibcsBitForBitWithItsFlags) {
   for (long double x : Sample(2, 50000, 2)) arguments.push_back(x);
   for (long double x : Sample(1e-15, 20000, 3)) arguments.push_back(x);
   // The edges of the range, the saturation from 2^15 on, and below 2^-67.
-  for (long double x : {0.0L, -0.0L, 1.0L, -1.0L, 11356.5L, 11356.6L, 11357.0L, -11355.0L, -11355.2L,
-                        -11400.0L, -11432.0L, -11433.0L, -11500.0L, 32767.0L, 32768.0L, 1e5L, -1e5L,
-                        1e300L, -1e300L, LDBL_MAX, -LDBL_MAX, 0x1p-67L, 0x1p-68L, -0x1p-70L, LDBL_MIN,
-                        LDBL_TRUE_MIN}) {
+  for (long double x :
+       {0.0L,      -0.0L,     1.0L,      -1.0L,     11356.5L, 11356.6L,  11357.0L, -11355.0L,    -11355.2L,
+        -11400.0L, -11432.0L, -11433.0L, -11500.0L, 32767.0L, 32768.0L,  1e5L,     -1e5L,        1e300L,
+        -1e300L,   LDBL_MAX,  -LDBL_MAX, 0x1p-67L,  0x1p-68L, -0x1p-70L, LDBL_MIN, LDBL_TRUE_MIN}) {
     arguments.push_back(x);
   }
   int differing = 0;
@@ -151,9 +150,8 @@ TEST(PortableFunctions, ExpIsGlibcsBitForBitWithItsFlags) {
     const Outcome actual = RunFromClearFlags(c_runtime::portable::Exp, x);
     if (!SameBits(expected.value, actual.value) || expected.flags != actual.flags) {
       if (++differing <= 10) {
-        ADD_FAILURE() << "exp of " << BitsOf(x) << ": glibc " << BitsOf(expected.value) << " flags 0x"
-                      << std::hex << expected.flags << ", ours " << BitsOf(actual.value) << " flags 0x"
-                      << actual.flags;
+        ADD_FAILURE() << "exp of " << BitsOf(x) << ": glibc " << BitsOf(expected.value) << " flags 0x" << std::hex
+                      << expected.flags << ", ours " << BitsOf(actual.value) << " flags 0x" << actual.flags;
       }
     }
   }

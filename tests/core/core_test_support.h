@@ -33,8 +33,7 @@ struct Box {
 };
 
 inline void PrintTo(const Box& box, std::ostream* os) {
-  *os << "{\"" << box.text << "\" | \"" << box.caption << "\" | 0x" << std::hex << box.flags
-      << std::dec << "}";
+  *os << "{\"" << box.text << "\" | \"" << box.caption << "\" | 0x" << std::hex << box.flags << std::dec << "}";
 }
 
 // The message of the failure that a throwing sink raises once it has recorded its box,
@@ -47,11 +46,10 @@ inline const char kSinkFailureMessage[] = "the message box failed";
 class RecordingSink {
  public:
   RecordingSink()
-      : previous_(SetMessageSink(
-            [this](const std::string& text, const std::string& caption, unsigned flags) {
-              boxes.push_back({Cp1251ToUtf8(text), Cp1251ToUtf8(caption), flags});
-              if (throwAfterShow) throw EPowerException(kSinkFailureMessage);
-            })) {}
+      : previous_(SetMessageSink([this](const std::string& text, const std::string& caption, unsigned flags) {
+          boxes.push_back({Cp1251ToUtf8(text), Cp1251ToUtf8(caption), flags});
+          if (throwAfterShow) throw EPowerException(kSinkFailureMessage);
+        })) {}
   ~RecordingSink() { SetMessageSink(std::move(previous_)); }
   RecordingSink(const RecordingSink&) = delete;
   RecordingSink& operator=(const RecordingSink&) = delete;
@@ -68,9 +66,7 @@ class RecordingSink {
 // ---- Failures ----
 
 // A failure as the global error report shows it: "Kind: message", the message in UTF-8.
-inline std::string Describe(const Exception& e) {
-  return e.ClassName() + ": " + Cp1251ToUtf8(e.Message());
-}
+inline std::string Describe(const Exception& e) { return e.ClassName() + ": " + Cp1251ToUtf8(e.Message()); }
 
 // ---- The documented boxes and failures ----
 

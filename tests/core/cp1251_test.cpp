@@ -9,6 +9,7 @@
 namespace {
 
 TEST(Cp1251, TextsBothWays) {
+  // clang-format off
   const struct {
     const char* cp1251;
     const char* utf8;
@@ -24,6 +25,7 @@ TEST(Cp1251, TextsBothWays) {
       {"\xA0", "\u00A0"},  // no-break space
       {"\x98", "\u0098"},  // the one free byte keeps its own value
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(Cp1251ToUtf8(c.cp1251), c.utf8) << c.utf8;
     EXPECT_EQ(Utf8ToCp1251(c.utf8), c.cp1251) << c.utf8;
@@ -34,12 +36,12 @@ TEST(Cp1251, EveryByteSurvivesARoundTrip) {
   for (int byte = 0; byte < 256; ++byte) {
     const std::string text(1, static_cast<char>(byte));
     EXPECT_EQ(Utf8ToCp1251(Cp1251ToUtf8(text)), text) << byte;
-    EXPECT_EQ(static_cast<unsigned char>(UnicodeToCp1251(Cp1251ToUnicode(static_cast<unsigned char>(byte)))),
-              byte);
+    EXPECT_EQ(static_cast<unsigned char>(UnicodeToCp1251(Cp1251ToUnicode(static_cast<unsigned char>(byte)))), byte);
   }
 }
 
 TEST(Cp1251, WhatTheCodePageLacksBecomesAQuestionMark) {
+  // clang-format off
   const struct {
     std::string utf8;
     const char* cp1251;
@@ -52,6 +54,7 @@ TEST(Cp1251, WhatTheCodePageLacksBecomesAQuestionMark) {
       {"\x80" "5", "?5"},  // a lone continuation byte
       {"\xFF", "?"},       // never valid in UTF-8
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(Utf8ToCp1251(c.utf8), c.cp1251) << c.utf8;
   }

@@ -49,6 +49,7 @@ struct GuardedCase {
 };
 
 // Every operand is a constant the optimiser sees.
+// clang-format off
 const GuardedCase kGuardedCases[] = {
     // The three reported faults.
     {"overflow of *", [] { return Guarded(Product, LDBL_MAX, 2.0L); }, kOverflowFailure},
@@ -96,6 +97,7 @@ const GuardedCase kGuardedCases[] = {
      [] { return static_cast<long double>(Guarded([](long double v) { return double(v); }, 1E-400L)); },
      "=00000000000000000000"},
 };
+// clang-format on
 
 TEST(Guarded, ReportsTheThreeFaultsAndNothingElse) {
   for (const GuardedCase& c : kGuardedCases) {

@@ -55,8 +55,7 @@ class Natural {
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
       std::uint64_t carry = 0;
       for (std::size_t j = 0; j < factor.limbs_.size(); ++j) {
-        const std::uint64_t t =
-            std::uint64_t{limbs_[i]} * factor.limbs_[j] + product[i + j] + carry;
+        const std::uint64_t t = std::uint64_t{limbs_[i]} * factor.limbs_[j] + product[i + j] + carry;
         product[i + j] = static_cast<std::uint32_t>(t);
         carry = t >> 32;
       }
@@ -82,8 +81,7 @@ class Natural {
   Natural& Subtract(const Natural& other) {
     std::int64_t borrow = 0;
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
-      std::int64_t t = static_cast<std::int64_t>(limbs_[i]) - borrow -
-                       (i < other.limbs_.size() ? other.limbs_[i] : 0);
+      std::int64_t t = static_cast<std::int64_t>(limbs_[i]) - borrow - (i < other.limbs_.size() ? other.limbs_[i] : 0);
       borrow = t < 0;
       limbs_[i] = static_cast<std::uint32_t>(t + (borrow << 32));
     }
@@ -137,8 +135,7 @@ class Natural {
 
   // The value, which must fit in 64 bits.
   std::uint64_t Low64() const {
-    return (limbs_.size() > 1 ? std::uint64_t{limbs_[1]} << 32 : 0) |
-           (limbs_.empty() ? 0 : limbs_[0]);
+    return (limbs_.size() > 1 ? std::uint64_t{limbs_[1]} << 32 : 0) | (limbs_.empty() ? 0 : limbs_[0]);
   }
 
   friend std::strong_ordering operator<=>(const Natural& a, const Natural& b) {
@@ -200,9 +197,7 @@ long double ValueOf(const Fields& f) {
 
 // The power of two of a significand's last unit: value = significand * 2^UnitExponent.
 // Denormals (field 0) share the unit of the smallest normal values.
-int UnitExponent(int exponentField) {
-  return (exponentField == 0 ? 1 : exponentField) - 16383 - 63;
-}
+int UnitExponent(int exponentField) { return (exponentField == 0 ? 1 : exponentField) - 16383 - 63; }
 
 // ---- The exact 18 digits and the text that FormatNumber makes of them ----
 
@@ -219,17 +214,13 @@ constexpr std::uint64_t kE18 = 1000000000000000000ULL;
 
 Scaled18 Exact18Digits(std::uint64_t s, int e) {
   // A first guess of D from the logarithm; the exact quotient corrects it by one.
-  int d =
-      static_cast<int>(std::floor(std::log10(static_cast<long double>(s)) + e * std::log10(2.0L))) +
-      1;
+  int d = static_cast<int>(std::floor(std::log10(static_cast<long double>(s)) + e * std::log10(2.0L))) + 1;
   for (;;) {
     const int k = 18 - d;  // scaled = s * 2^e * 10^k = a / b
     Natural a = k >= 0 ? PowerOfTen(k).Multiply(s) : Natural(s);
     Natural b = k < 0 ? PowerOfTen(-k) : Natural(1);
-    if (e >= 0)
-      a.ShiftLeft(e);
-    else
-      b.ShiftLeft(-e);
+    if (e >= 0) a.ShiftLeft(e);
+    else b.ShiftLeft(-e);
     // q = floor(a / b): the power of two and the power of ten in turn.
     Natural q = a;
     if (e < 0) q.ShiftRight(-e);
@@ -272,11 +263,9 @@ std::string TextOf(bool negative, Scaled18 scaled) {
   if (d >= -3 && d <= 0) {
     text += "0," + std::string(-d, '0') + digits;
   } else if (d >= 1 && d <= 15) {
-    text += count <= d ? digits + std::string(d - count, '0')
-                       : digits.substr(0, d) + "," + digits.substr(d);
+    text += count <= d ? digits + std::string(d - count, '0') : digits.substr(0, d) + "," + digits.substr(d);
   } else {
-    text += digits.substr(0, 1) + (count > 1 ? "," + digits.substr(1) : "") + "E" +
-            std::to_string(d - 1);
+    text += digits.substr(0, 1) + (count > 1 ? "," + digits.substr(1) : "") + "E" + std::to_string(d - 1);
   }
   return text;
 }
@@ -299,20 +288,17 @@ TEST(FormatNumberExact, DigitsAreTheExactlyRoundedOnesCutTo15) {
                   // 18-digit rounding may lift to a 5, or a 5 and zeros; now and then after
                   // 15 nines, next to the bounds of the fixed notation
         const bool nines = draw(4) == 0;
-        const std::string digits =
-            nines ? std::string(15, '9') : std::to_string(kE17 / 1000 + draw(9 * kE17 / 1000));
-        const int exponent =
-            nines ? static_cast<int>(draw(40)) - 40 : static_cast<int>(draw(9800)) - 4900;
-        const long double near = ParseNumber(digits + (draw(2) == 0 ? "49999" : "50000") + "E" +
-                                             std::to_string(exponent));
+        const std::string digits = nines ? std::string(15, '9') : std::to_string(kE17 / 1000 + draw(9 * kE17 / 1000));
+        const int exponent = nines ? static_cast<int>(draw(40)) - 40 : static_cast<int>(draw(9800)) - 4900;
+        const long double near =
+            ParseNumber(digits + (draw(2) == 0 ? "49999" : "50000") + "E" + std::to_string(exponent));
         f = {draw(2) == 1, FieldsOf(near).exponent, FieldsOf(near).significand};
         f.significand = f.significand + draw(5) - 2;  // a few units to either side
         break;
       }
     }
     if (f.exponent == 0 || f.significand >> 63 == 0) continue;  // denormals: "0", tested apart
-    const std::string expected =
-        TextOf(f.negative, Exact18Digits(f.significand, UnitExponent(f.exponent)));
+    const std::string expected = TextOf(f.negative, Exact18Digits(f.significand, UnitExponent(f.exponent)));
     ASSERT_EQ(FormatNumber(ValueOf(f)), expected) << Hex(f);
   }
 }
@@ -327,14 +313,10 @@ class ExactValue {
   std::strong_ordering operator<=>(std::pair<Natural, int> cTimesTwoToJ) const {
     auto [right, j] = std::move(cTimesTwoToJ);
     Natural left(m_);
-    if (p_ >= 0)
-      left.Multiply(power_);
-    else
-      right.Multiply(power_);
-    if (j >= 0)
-      right.ShiftLeft(j);
-    else
-      left.ShiftLeft(-j);
+    if (p_ >= 0) left.Multiply(power_);
+    else right.Multiply(power_);
+    if (j >= 0) right.ShiftLeft(j);
+    else left.ShiftLeft(-j);
     return left <=> right;
   }
 
@@ -349,10 +331,8 @@ class ExactValue {
 std::pair<Natural, int> Quarters(std::uint64_t significand, int exponentField, int offset) {
   Natural c(significand);
   c.ShiftLeft(2);
-  if (offset >= 0)
-    c.Add(static_cast<std::uint32_t>(offset));
-  else
-    c.Subtract(Natural(-offset));
+  if (offset >= 0) c.Add(static_cast<std::uint32_t>(offset));
+  else c.Subtract(Natural(-offset));
   return {c, UnitExponent(exponentField) - 2};
 }
 
@@ -392,20 +372,15 @@ DrawnText DrawText(std::mt19937_64& random, int band) {
       drawn.text += '-';
       drawn.negative = true;
       break;
-    case 1:
-      drawn.text += '+';
-      break;
-    default:
-      break;
+    case 1: drawn.text += '+'; break;
+    default: break;
   }
   drawn.text += std::string(draw(3), '0');
   drawn.text += comma <= length ? digits.substr(0, comma) + "," + digits.substr(comma) : digits;
   if (exponent != 0 || draw(2) == 0) {
     drawn.text += draw(2) == 0 ? 'E' : 'e';
-    if (exponent < 0)
-      drawn.text += '-';
-    else if (draw(2) == 0)
-      drawn.text += '+';
+    if (exponent < 0) drawn.text += '-';
+    else if (draw(2) == 0) drawn.text += '+';
     drawn.text += std::string(draw(3), '0') + std::to_string(exponent < 0 ? -exponent : exponent);
   }
   drawn.text += std::string(draw(3), ' ');

@@ -75,6 +75,7 @@ TEST(FormatNumber, DocumentedTable) {
 }
 
 TEST(FormatNumber, Limits) {
+  // clang-format off
   const struct {
     long double value;
     const char* text;
@@ -94,6 +95,7 @@ TEST(FormatNumber, Limits) {
       {-HUGE_VALL, "-INF"},
       {std::nanl(""), "NAN"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text) << BitsOf(c.value);
 }
 
@@ -168,18 +170,22 @@ TEST(ParseNumber, DocumentedReads) {
 }
 
 TEST(ParseNumber, RefusedTextsNameThemselvesInTheFailure) {
+  // clang-format off
   const char* const refused[] = {
       "1.5", "", "-", "E5", "--5", "1E4933", "1E-5000", " ", "++5", "5E 3", "5 ,5", "1E5000",
       "1E6000", "1E50000", ",,", "1,2,3", "1E2E3", "5E--3", "\t5", "5\t", "  -  ", "0x10", "inf", "nan",
   };
+  // clang-format on
   for (const char* text : refused) {
     EXPECT_EQ(ParseOutcome(text), std::string("!EConvertError: '") + text + "' is not a valid floating point value")
         << '"' << text << '"';
   }
   // The whole text with its blanks, and the bytes beyond ASCII, stand in the message.
   EXPECT_EQ(ParseOutcome("  1,5 x "), "!EConvertError: '  1,5 x ' is not a valid floating point value");
-  EXPECT_EQ(ParseOutcome(std::string("1\xC5" "3")),
-            "!EConvertError: '1\xC5" "3' is not a valid floating point value");
+  EXPECT_EQ(ParseOutcome(std::string("1\xC5"
+                                     "3")),
+            "!EConvertError: '1\xC5"
+            "3' is not a valid floating point value");
   const std::string withNul("5\0", 2);
   EXPECT_EQ(ParseOutcome(withNul), "!EConvertError: '" + withNul + "' is not a valid floating point value");
 }
@@ -189,15 +195,13 @@ TEST(ParseNumber, ReferenceTable) {
     const std::string text = UnescapeText(row.cells.at(0));
     const std::string& expected = row.cells.at(1);
     const std::string outcome = ParseOutcome(text);
-    const std::string wanted = expected == "EConvertError"
-                                   ? "!EConvertError: '" + text + "' is not a valid floating point value"
-                                   : expected;
+    const std::string wanted =
+        expected == "EConvertError" ? "!EConvertError: '" + text + "' is not a valid floating point value" : expected;
     // The read is correctly rounded, so rows marked loose hold to the bit as well; the
     // "also" column names a second acceptable outcome next to the overflow limit.
     const std::string also = row.cells.size() > 3 ? row.cells[3] : "";
     EXPECT_TRUE(outcome == wanted || (!also.empty() && outcome == also))
-        << "parse.tsv line " << row.line << " \"" << row.cells.at(0) << "\" gave " << outcome << ", wanted "
-        << wanted;
+        << "parse.tsv line " << row.line << " \"" << row.cells.at(0) << "\" gave " << outcome << ", wanted " << wanted;
   }
 }
 
@@ -272,6 +276,7 @@ class NumberChecks : public ::testing::Test {
 };
 
 TEST_F(NumberChecks, IsBadNumberTextDocumentedCases) {
+  // clang-format off
   const struct {
     const char* text;
     bool bad;
@@ -308,6 +313,7 @@ TEST_F(NumberChecks, IsBadNumberTextDocumentedCases) {
       {"1,2E3x-", true, {kUnfitBox}},  // the counted 'E' limits the minus search
       {"x,,", true, {kUnfitBox}},       // the commas after the 'x' are not counted
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(IsBadNumberText(c.text), c.bad) << '"' << c.text << '"';
     EXPECT_EQ(sink.Take(), c.boxes) << '"' << c.text << '"';
@@ -315,6 +321,7 @@ TEST_F(NumberChecks, IsBadNumberTextDocumentedCases) {
 }
 
 TEST_F(NumberChecks, LacksDigitsDocumentedCases) {
+  // clang-format off
   const struct {
     const char* text;
     bool lacks;
@@ -322,6 +329,7 @@ TEST_F(NumberChecks, LacksDigitsDocumentedCases) {
       {"", true}, {"-", true}, {",", true}, {"E", true}, {" ", true}, {"-,E-", true},
       {".", false}, {"-5", false}, {"E-,9", false}, {"x.", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(LacksDigits(c.text), c.lacks) << '"' << c.text << '"';
     EXPECT_EQ(sink.Take(), c.lacks ? std::vector<Box>{kNoDataBox} : std::vector<Box>{}) << '"' << c.text << '"';

@@ -77,8 +77,7 @@ std::vector<std::vector<TsvRow>> CasesOf(const std::vector<TsvRow>& rows, std::s
   std::vector<std::vector<TsvRow>> cases;
   for (const TsvRow& row : rows) {
     const bool same = !cases.empty() &&
-                      std::equal(row.cells.begin(), row.cells.begin() + keyCells,
-                                 cases.back().front().cells.begin());
+                      std::equal(row.cells.begin(), row.cells.begin() + keyCells, cases.back().front().cells.begin());
     if (same) {
       cases.back().push_back(row);
     } else {
@@ -97,12 +96,11 @@ TEST(OperationsTable, EveryRowOfTheReference) {
   for (const std::vector<TsvRow>& alternatives : CasesOf(rows, 5)) {
     const std::vector<std::string>& c = alternatives.front().cells;
     ASSERT_GE(c.size(), 10u) << "line " << alternatives.front().line;
-    SCOPED_TRACE("ops.tsv line " + std::to_string(alternatives.front().line) + ": " +
-                 (c.size() > 10 ? c[10] : c[9]));
+    SCOPED_TRACE("ops.tsv line " + std::to_string(alternatives.front().line) + ": " + (c.size() > 10 ? c[10] : c[9]));
     const Conditions setup = ConditionsOf(c[4]);
     if (c[0] == "ApplyOperator") {
-      const ApplyOutcome got = RunApply(c[1][0], SetupHas(c[4], "flag=1"), ExtendedFromBits(c[2]),
-                                        ExtendedFromBits(c[3]), setup);
+      const ApplyOutcome got =
+          RunApply(c[1][0], SetupHas(c[4], "flag=1"), ExtendedFromBits(c[2]), ExtendedFromBits(c[3]), setup);
       std::vector<ApplyOutcome> accepted;
       for (const TsvRow& row : alternatives) {
         accepted.push_back({row.cells[6], row.cells[7] == "1", ParseBoxes(row.cells[8])});
@@ -179,11 +177,9 @@ TEST(ApplyOperatorTest, Cases) {
       {'*', false, 1E4000L, 1E4000L, {false, true}, kTooBig, false, {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.op << " left " << BitsOf(c.left) << " right "
-                                      << BitsOf(c.right) << " sinkThrows " << c.setup.sinkThrows
-                                      << " dirty " << c.setup.dirtyFlags);
-    EXPECT_EQ(RunApply(c.op, c.flagIn, c.left, c.right, c.setup),
-              (ApplyOutcome{c.result, c.flagOut, c.boxes}));
+    SCOPED_TRACE(::testing::Message() << c.op << " left " << BitsOf(c.left) << " right " << BitsOf(c.right)
+                                      << " sinkThrows " << c.setup.sinkThrows << " dirty " << c.setup.dirtyFlags);
+    EXPECT_EQ(RunApply(c.op, c.flagIn, c.left, c.right, c.setup), (ApplyOutcome{c.result, c.flagOut, c.boxes}));
   }
 }
 
@@ -240,8 +236,7 @@ TEST(RaisePowerTest, Cases) {
       {10.0, 5000.0, {false, true}, kFarTooMuch},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.base << " ^ " << c.exponent << " dirty "
-                                      << c.setup.dirtyFlags);
+    SCOPED_TRACE(::testing::Message() << c.base << " ^ " << c.exponent << " dirty " << c.setup.dirtyFlags);
     EXPECT_EQ(RunPower(c.base, c.exponent, c.setup), c.result);
   }
 }

@@ -30,11 +30,13 @@ using namespace core_test;
 using TextFunction = std::function<std::string(const std::string&)>;
 
 const std::map<std::string, TextFunction>& TextFunctions() {
+  // clang-format off
   static const std::map<std::string, TextFunction> functions = {
       {"RootText", RootText}, {"SquareText", SquareText}, {"ReciprocalText", ReciprocalText},
       {"FactorialText", FactorialText}, {"LnText", LnText}, {"LgText", LgText},
       {"SinText", SinText}, {"CosText", CosText}, {"TgText", TgText}, {"CtgText", CtgText},
   };
+  // clang-format on
   return functions;
 }
 
@@ -44,9 +46,7 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-void PrintTo(const Outcome& o, std::ostream* os) {
-  *os << o.result << " boxes=" << ::testing::PrintToString(o.boxes);
-}
+void PrintTo(const Outcome& o, std::ostream* os) { *os << o.result << " boxes=" << ::testing::PrintToString(o.boxes); }
 
 // Where a case runs: the angle unit, a failing message box, flags left pending.
 struct Conditions {
@@ -98,8 +98,7 @@ TEST_F(UnaryFunctionsTest, EveryRowOfTheReference) {
   ASSERT_GT(rows.size(), 100u);
   std::vector<std::vector<TsvRow>> cases;
   for (const TsvRow& row : rows) {
-    if (!cases.empty() &&
-        std::equal(row.cells.begin(), row.cells.begin() + 3, cases.back().front().cells.begin())) {
+    if (!cases.empty() && std::equal(row.cells.begin(), row.cells.begin() + 3, cases.back().front().cells.begin())) {
       cases.back().push_back(row);
     } else {
       cases.push_back({row});
@@ -108,8 +107,8 @@ TEST_F(UnaryFunctionsTest, EveryRowOfTheReference) {
   for (const std::vector<TsvRow>& alternatives : cases) {
     const std::vector<std::string>& c = alternatives.front().cells;
     ASSERT_GE(c.size(), 7u) << "line " << alternatives.front().line;
-    SCOPED_TRACE("unary.tsv line " + std::to_string(alternatives.front().line) + ": " + c[0] +
-                 " " + c[1] + (c.size() > 7 ? " " + c[7] : ""));
+    SCOPED_TRACE("unary.tsv line " + std::to_string(alternatives.front().line) + ": " + c[0] + " " + c[1] +
+                 (c.size() > 7 ? " " + c[7] : ""));
     const Conditions setup = ConditionsOf(c[2]);
     const std::string input = UnescapeText(c[1]);
     Outcome got;
@@ -152,6 +151,7 @@ TEST_F(UnaryFunctionsTest, TextWithoutDigitsShowsOnlyTheNoDataBox) {
 // ---- Each function's paths ----
 
 TEST_F(UnaryFunctionsTest, Cases) {
+  // clang-format off
   const struct {
     const char* function;
     const char* input;
@@ -240,10 +240,10 @@ TEST_F(UnaryFunctionsTest, Cases) {
       {"CtgText", "0", {false, true}, kSinkFailed, {kUndefinedBox}},
       {"TgText", "90", {true, true}, kSinkFailed, {kUndefinedBox}},
   };
+  // clang-format on
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.function) + " '" + c.input + "' degrees " +
-                 std::to_string(c.setup.degrees) + " sinkThrows " +
-                 std::to_string(c.setup.sinkThrows));
+    SCOPED_TRACE(std::string(c.function) + " '" + c.input + "' degrees " + std::to_string(c.setup.degrees) +
+                 " sinkThrows " + std::to_string(c.setup.sinkThrows));
     EXPECT_EQ(RunText(c.function, c.input, c.setup), (Outcome{c.result, c.boxes}));
   }
 }
@@ -267,6 +267,7 @@ TEST_F(UnaryFunctionsTest, HugeArgumentsStayOnTheUnitCircle) {
 
 // Flags left pending by earlier code change no outcome, a failing one included.
 TEST_F(UnaryFunctionsTest, PendingFlagsChangeNothing) {
+  // clang-format off
   const struct {
     const char* function;
     const char* input;
@@ -283,6 +284,7 @@ TEST_F(UnaryFunctionsTest, PendingFlagsChangeNothing) {
       {"TgText", "90", kDegrees},           {"CtgText", "60", kDegrees},
       {"CtgText", "0", kRadians},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.function) + " '" + c.input + "'");
     Conditions dirty = c.setup;
@@ -294,6 +296,7 @@ TEST_F(UnaryFunctionsTest, PendingFlagsChangeNothing) {
 // ---- Factorial ----
 
 TEST_F(UnaryFunctionsTest, FactorialOfSmallCountsIsExact) {
+  // clang-format off
   const struct {
     std::int32_t n;
     unsigned long long factorial;
@@ -301,6 +304,7 @@ TEST_F(UnaryFunctionsTest, FactorialOfSmallCountsIsExact) {
       {0, 1ULL}, {1, 1ULL}, {2, 2ULL}, {5, 120ULL}, {10, 3628800ULL},
       {20, 2432902008176640000ULL},  // the last one below 2^64
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
     EXPECT_EQ(Factorial(c.n), static_cast<long double>(c.factorial));

@@ -106,7 +106,8 @@ DesktopUser::~DesktopUser() {
 }
 
 void DesktopUser::OnProgram(const std::function<void()>& fn) {
-  QMetaObject::invokeMethod(qApp, [&fn] { fn(); }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [&fn] { fn(); }, Qt::BlockingQueuedConnection);
 }
 
 bool DesktopUser::WaitUntil(const std::function<bool()>& condition, const std::string& what) {
@@ -282,8 +283,7 @@ void DesktopUser::CloseByWindowManager(Window window) {
   event.xclient.format = 32;
   event.xclient.data.l[0] = CurrentTime;
   event.xclient.data.l[1] = 2;  // a pager or a task bar, as for a user's action
-  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &event);
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
   Sync();
 }
 
@@ -297,8 +297,7 @@ void DesktopUser::MoveByWindowManager(Window window, QPoint outer) {
   event.xclient.data.l[0] = NorthWestGravity | (1 << 8) | (1 << 9) | (2 << 12);
   event.xclient.data.l[1] = outer.x();
   event.xclient.data.l[2] = outer.y();
-  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &event);
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
   Sync();
 }
 
@@ -315,8 +314,7 @@ std::vector<long> DesktopUser::Cardinals(Window window, const char* property, co
   unsigned char* data = nullptr;
   std::vector<long> values;
   if (XGetWindowProperty(display_, window, XInternAtom(display_, property, False), 0, 1 << 20, False,
-                         XInternAtom(display_, type, False), &actualType, &format, &count, &after,
-                         &data) == Success &&
+                         XInternAtom(display_, type, False), &actualType, &format, &count, &after, &data) == Success &&
       data != nullptr) {
     if (format == 32) {
       const long* items = reinterpret_cast<const long*>(data);

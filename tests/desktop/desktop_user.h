@@ -47,8 +47,8 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
 // A window's outer rectangle (frame included) and its frame's widths, as the X server
 // and the window manager report them.
 struct FrameGeometry {
-  QRect outer;   // screen pixels
-  QRect client;  // screen pixels
+  QRect outer;                                   // screen pixels
+  QRect client;                                  // screen pixels
   int left = 0, right = 0, top = 0, bottom = 0;  // _NET_FRAME_EXTENTS
 };
 
@@ -103,7 +103,7 @@ class DesktopUser {
   void ChooseMenu(const std::string& itemName);
 
   // ---- Requests a pager or task bar sends the window manager ----
-  void Iconify(Window window);          // WM_CHANGE_STATE IconicState (ICCCM)
+  void Iconify(Window window);               // WM_CHANGE_STATE IconicState (ICCCM)
   void CloseByWindowManager(Window window);  // _NET_CLOSE_WINDOW, as the close button
   // _NET_MOVERESIZE_WINDOW: the frame's top-left corner to `outer`. The program sees the
   // move as it sees a drag of the title bar (the window manager's ConfigureNotify).

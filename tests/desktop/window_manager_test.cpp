@@ -76,7 +76,8 @@ void ExpectMainWindowTakesInput(DesktopUser& user, Window main, const std::strin
   ForgetReceivedKeys();
   user.Type("7");
   if (!user.WaitUntil([] { return zelmarin->Edit1.Text() == "7"; }, "a key reaches the first input after " + after)) {
-    for (const ReceivedKey& key : ReceivedKeys()) ADD_FAILURE() << "the key went to " << key.window << "." << key.widget;
+    for (const ReceivedKey& key : ReceivedKeys())
+      ADD_FAILURE() << "the key went to " << key.window << "." << key.widget;
   }
 }
 
@@ -88,11 +89,13 @@ struct WayToClose {
   const char* name;
   void (*close)(DesktopUser&, Window);
 };
+// clang-format off
 const WayToClose kWaysToClose[] = {
     {"minimising it", [](DesktopUser& user, Window w) { user.Iconify(w); }},
     {"the close button", [](DesktopUser& user, Window w) { user.CloseByWindowManager(w); }},
     {"Alt+F4", [](DesktopUser& user, Window) { user.PressKeys({XK_Alt_L, XK_F4}); }},
 };
+// clang-format on
 
 TEST_F(WindowManagerTest, AboutBoxIsAModalDialogThatEndsCleanlyHoweverItGoesAway) {
   RunAsUser([&](DesktopUser& user) {
@@ -181,8 +184,10 @@ TEST_F(WindowManagerTest, MessageBoxesBelongToTheMainWindowShowTheirCaptionAndEn
                                    std::string("the box ") + box.caption + " is closed by " + way.name))
             << "the box's WM_STATE " << ::testing::PrintToString(user.Cardinals(shown, "WM_STATE", "WM_STATE"))
             << ", _NET_WM_STATE " << ::testing::PrintToString(user.AtomList(shown, "_NET_WM_STATE"))
-            << ", minimised for the program "
-            << user.Read<bool>([] { QWidget* m = QApplication::activeModalWidget(); return m != nullptr && m->isMinimized(); });
+            << ", minimised for the program " << user.Read<bool>([] {
+                 QWidget* m = QApplication::activeModalWidget();
+                 return m != nullptr && m->isMinimized();
+               });
         ExpectMainWindowTakesInput(user, main, std::string("the box ") + box.caption + " closed by " + way.name);
         if (HasFatalFailure()) return;
       }
@@ -237,7 +242,8 @@ TEST_F(WindowManagerTest, DesignedPlaceDockingAndCentringCountTheOuterFrames) {
     EXPECT_EQ(frame.outer.topLeft(), QPoint(191, 109)) << "client at " << frame.client.x() << "," << frame.client.y();
     EXPECT_GT(frame.top, 0) << "the window manager reports no title bar";
     // The program counts the same outer rectangle.
-    EXPECT_EQ(user.Read<QRect>([] { return QRect(zelmarin->Left(), zelmarin->Top(), zelmarin->Width(), zelmarin->Height()); }),
+    EXPECT_EQ(user.Read<QRect>(
+                  [] { return QRect(zelmarin->Left(), zelmarin->Top(), zelmarin->Width(), zelmarin->Height()); }),
               frame.outer);
 
     for (int placeTry = 0; placeTry < 2; ++placeTry) {
@@ -289,7 +295,8 @@ TEST_F(WindowManagerTest, HelpWindowIsTitledByItsFileAndGoesBackAndForwardOverIt
     const Window help = user.WaitForWidget("HelpWindow");
     EXPECT_EQ(user.Utf8Property(help, "_NET_WM_NAME"), "Зелмарин — помощь");
     const std::vector<long> icon = user.Cardinals(help, "_NET_WM_ICON");
-    EXPECT_TRUE(icon.size() > 2 && icon == user.Cardinals(main, "_NET_WM_ICON")) << "the help window lacks the program's icon";
+    EXPECT_TRUE(icon.size() > 2 && icon == user.Cardinals(main, "_NET_WM_ICON"))
+        << "the help window lacks the program's icon";
     const FrameGeometry frame = user.Frame(help);
     EXPECT_EQ(frame.bottom, frame.left) << "a strip of " << frame.bottom << " pixels along the bottom edge";
 

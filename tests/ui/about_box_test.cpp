@@ -16,17 +16,20 @@
 #include "Unit2/about_form.h"
 #include "core/cp1251.h"
 #include "core/failures.h"
+#include "program_settings.h"
 #include "tests/ui/ui_fixture.h"
 #include "window_layer/qt_internal.h"
 #include "zelmarin1/main_window.h"
-#include "program_settings.h"
 
 namespace {
 
 // ---- The centring arithmetic ----
 
 TEST(CentredOrigin, HalvesAreExactAndTheSumIsTruncatedTowardZero) {
-  struct Row { int origin, ownerExtent, extent, expected; };
+  struct Row {
+    int origin, ownerExtent, extent, expected;
+  };
+  // clang-format off
   const Row rows[] = {
       {109, 170, 171, 108},   // 109 + 85 - 85,5 = 108,5
       {191, 353, 199, 268},   // 191 + 176,5 - 99,5: whole
@@ -43,6 +46,7 @@ TEST(CentredOrigin, HalvesAreExactAndTheSumIsTruncatedTowardZero) {
       {INT_MIN, 100, 101, INT_MIN},       // INT_MIN - 0,5 truncates back into range
       {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
   };
+  // clang-format on
   for (const Row& r : rows) {
     EXPECT_EQ(CentredOrigin(r.origin, r.ownerExtent, r.extent), r.expected)
         << r.origin << " + " << r.ownerExtent << "/2 - " << r.extent << "/2";
@@ -50,7 +54,10 @@ TEST(CentredOrigin, HalvesAreExactAndTheSumIsTruncatedTowardZero) {
 }
 
 TEST(CentredOrigin, BeyondThe32BitRangeIsARangeCheckError) {
-  struct Row { int origin, ownerExtent, extent; };
+  struct Row {
+    int origin, ownerExtent, extent;
+  };
+  // clang-format off
   const Row rows[] = {
       {INT_MAX - 49, 200, 100},  // INT_MAX + 1
       {INT_MAX, 2, 0},           // INT_MAX + 1
@@ -59,6 +66,7 @@ TEST(CentredOrigin, BeyondThe32BitRangeIsARangeCheckError) {
       {INT_MIN, 0, INT_MAX},
       {INT_MIN + 1, 139, 148},   // INT_MIN - 3,5
   };
+  // clang-format on
   for (const Row& r : rows) {
     try {
       CentredOrigin(r.origin, r.ownerExtent, r.extent);
@@ -89,8 +97,7 @@ class AboutBoxTest : public ProgramTest {
     QCursor::setPos(0, 0);  // off the windows, wherever the last test left it
     QApplication::processEvents();
     dialogs.onModal = [this](TForm& form) {
-      shown.push_back({form.Left(), form.Top(), form.Visible(),
-                       QApplication::activeModalWidget() == form.Window()});
+      shown.push_back({form.Left(), form.Top(), form.Visible(), QApplication::activeModalWidget() == form.Window()});
     };
   }
 
@@ -128,8 +135,14 @@ TEST_F(AboutBoxTest, LooksAsDesigned) {
 
 TEST_F(AboutBoxTest, LabelsSitWithTheirTextsFontsAndColours) {
   struct Row {
-    const char* name; int left, top; std::string text;
-    const char* font; int height; bool bold, italic; TColor colour; bool link;
+    const char* name;
+    int left, top;
+    std::string text;
+    const char* font;
+    int height;
+    bool bold, italic;
+    TColor colour;
+    bool link;
   };
   const Row rows[] = {
       {"Label1", 44, 0, "Зелмарин", "Times New Roman", 20, true, true, clNavy, false},
@@ -292,14 +305,14 @@ TEST_F(AboutBoxTest, WhileShownTheMainWindowTakesNoInput) {
 TEST_F(AboutBoxTest, TheRealModalLoopEndsWhenTheBoxIsClosed) {
   TModalHandler recorder = SetModalHandler(nullptr);
   std::optional<ShownPlace> seen;
-  const bool ended = RunLoopWithStallGuard(
-      [this] { ui.ChooseMenu("N4"); },
-      [&] {
-        seen = ShownPlace{AboutForm->Left(), AboutForm->Top(), AboutForm->Visible(),
-                          QApplication::activeModalWidget() == AboutForm->Window()};
-        AboutForm->Window()->close();
-      },
-      [] { AboutForm->Hide(); });
+  const bool ended = RunLoopWithStallGuard([this] { ui.ChooseMenu("N4"); },
+                                           [&] {
+                                             seen =
+                                                 ShownPlace{AboutForm->Left(), AboutForm->Top(), AboutForm->Visible(),
+                                                            QApplication::activeModalWidget() == AboutForm->Window()};
+                                             AboutForm->Window()->close();
+                                           },
+                                           [] { AboutForm->Hide(); });
   SetModalHandler(std::move(recorder));
   EXPECT_TRUE(ended);
   ASSERT_TRUE(seen.has_value());

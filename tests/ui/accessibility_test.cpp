@@ -13,11 +13,11 @@
 #include <set>
 
 #include "core/cp1251.h"
+#include "program_settings.h"
 #include "tests/ui/ui_fixture.h"
 #include "window_layer/application.h"
 #include "window_layer/buttons.h"
 #include "zelmarin/accessible_names.h"
-#include "program_settings.h"
 
 namespace {
 
@@ -101,7 +101,10 @@ TEST_F(AccessibilityTest, TheResultFieldHasADescription) {
 // The link labels of the About box are read with the address they open.
 TEST_F(AccessibilityTest, TheAboutLinksAreReadWithTheirAddresses) {
   FormDriver about{[] { return Application.Forms()[2].get(); }};
-  struct Case { const char* label; std::string address; };
+  struct Case {
+    const char* label;
+    std::string address;
+  };
   const Case cases[] = {{"Label6", Cp1251ToUtf8(DeveloperContact)}, {"Label3", Cp1251ToUtf8(HomePageUrl)}};
   for (const Case& c : cases) {
     const QString name = AccessibleText(about.Widget(c.label), QAccessible::Name);

@@ -71,18 +71,26 @@ struct FunctionButton {
   const char* name;
   TextFunction function;
 };
+// clang-format off
 const FunctionButton kFunctionButtons[] = {
     {"KorButton", RootText},   {"BtnKvadrat", SquareText}, {"OneDivXButton", ReciprocalText},
     {"FactorButton", FactorialText}, {"LogButton", LnText}, {"Button1", LgText},
     {"SinButton", SinText},    {"CosButton", CosText},     {"TgButton", TgText},
     {"CtgButton", CtgText},
 };
+// clang-format on
 constexpr const char* kInput = "4";
 
 // ---- Layout ----
 
 TEST_F(ExtraFunctionsPanelTest, SixteenControlsSitAtTheirPlacesWithTheirCaptions) {
-  struct Place { const char* name; int left, top, width, height; const char* caption; int tab; };
+  struct Place {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+    int tab;
+  };
+  // clang-format off
   const Place places[] = {
       {"RadioButton1", 47, 1, 14, 14, "RadioButton1", 0}, {"RadioButton2", 47, 14, 16, 18, "RadioButton2", 1},
       {"SinButton", 30, 56, 26, 20, "Sin", 2},            {"CosButton", 2, 56, 26, 20, "Cos", 3},
@@ -94,6 +102,7 @@ TEST_F(ExtraFunctionsPanelTest, SixteenControlsSitAtTheirPlacesWithTheirCaptions
       // Self-sizing labels: the place is designed, the size is that of the text.
       {"Label1", 67, -1, -1, -1, "радианы", -1},          {"Label2", 64, 14, -1, -1, "градусы", -1},
   };
+  // clang-format on
   EXPECT_EQ(DopForm->Controls().size(), std::size(places));
   for (const Place& p : places) {
     const QWidget* widget = dop.Widget(p.name);
@@ -130,7 +139,11 @@ TEST_F(ExtraFunctionsPanelTest, TheLabelsAreNotCutAndStayRightOfTheirRadioButton
 
 TEST(ButtonPictures, AreTenByTenOnTheGreyKeyInTheirColours) {
   const TColor key = RGB(160, 160, 164);
-  struct Picture { const char* name; TGlyph glyph; std::set<TColor> colours; };
+  struct Picture {
+    const char* name;
+    TGlyph glyph;
+    std::set<TColor> colours;
+  };
   const Picture pictures[] = {
       {"KorButton", KorButtonPicture(), {key, RGB(0, 0, 64)}},
       {"BtnKvadrat", BtnKvadratPicture(), {key, RGB(0, 0, 64), RGB(0, 0, 0)}},
@@ -145,7 +158,10 @@ TEST(ButtonPictures, AreTenByTenOnTheGreyKeyInTheirColours) {
 }
 
 TEST(ButtonPictures, PicturesOutsideTheFilesSubsetGiveNoGlyph) {
-  struct Case { std::vector<const char*> lines; const char* why; };
+  struct Case {
+    std::vector<const char*> lines;
+    const char* why;
+  };
   const Case cases[] = {
       {{"2 1 1 1", ". c #A0A0A4", ".."}, "a well-formed picture, as a reference"},
       {{"2 2 1 1", ". c #A0A0A4", ".."}, "a row missing"},
@@ -200,7 +216,10 @@ TEST_F(ExtraFunctionsPanelTest, FunctionButtonsRewriteTheActiveInputWhichTakesTh
   for (const FunctionButton& b : kFunctionButtons) results.insert(b.function(kInput));
   ASSERT_EQ(results.size(), std::size(kFunctionButtons)) << "the input tells the functions apart";
 
-  struct Target { const char* input; const char* other; };
+  struct Target {
+    const char* input;
+    const char* other;
+  };
   for (const Target& t : {Target{"Edit1", "Edit2"}, Target{"Edit2", "Edit1"}}) {
     for (const FunctionButton& b : kFunctionButtons) {
       SCOPED_TRACE(std::string(t.input) + " " + b.name);
@@ -282,12 +301,13 @@ TEST_F(ExtraFunctionsPanelTest, BoxesAndFailuresOfTheFunctions) {
     bool degrees;
     const char* button;
     const char* expectedText;
-    const char* boxText;      // "" none
+    const char* boxText;  // "" none
     const char* boxCaption;
     unsigned boxFlags;
-    const char* reportPart;   // "" no error report
-    bool focusMoves;          // to the target; else it stays on the panel's button
+    const char* reportPart;  // "" no error report
+    bool focusMoves;         // to the target; else it stays on the panel's button
   };
+  // clang-format off
   const Case cases[] = {
       {"Edit1", "16", false, "KorButton", "4", "", "", 0, "", true},
       {"Edit1", "-16", false, "KorButton", "", "Только без комплексов!!!", "Ошибка значения", 0x10, "", true},
@@ -303,6 +323,7 @@ TEST_F(ExtraFunctionsPanelTest, BoxesAndFailuresOfTheFunctions) {
       {"Edit1", "90", true, "TgButton", "90", "Результат - неопределённое значение", "Недопустимый аргумент функции",
        0x1030, "", true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.target) + " '" + c.input + "' " + c.button);
     dialogs.messages.clear();
@@ -382,11 +403,18 @@ TEST_F(ExtraFunctionsPanelTest, PiReplacesTheTextOfAnInputAndLeavesTheFocusOnThe
 }
 
 TEST_F(ExtraFunctionsPanelTest, ExpStartsOrSignsTheExponentOfAnInputWithFocusAndCaret) {
-  struct Case { const char* target; const char* before; const char* after; size_t boxes; };
+  struct Case {
+    const char* target;
+    const char* before;
+    const char* after;
+    size_t boxes;
+  };
+  // clang-format off
   const Case cases[] = {
       {"Edit1", "5", "5E", 0},    {"Edit1", "5E3", "5E-3", 0}, {"Edit2", "5E-3", "5E3", 0},
       {"Edit2", "5E3-", "5E-", 0}, {"Edit1", "-", "-", 1},   // no digits: the box, the text stays
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.target) + " " + c.before);
     dialogs.messages.clear();
@@ -424,7 +452,10 @@ TEST_F(ExtraFunctionsPanelTest, TheRadioButtonsSetTheAngleUnitAsOneGroupAndKeepI
 // ---- Hints ----
 
 TEST_F(ExtraFunctionsPanelTest, EachControlWritesItsHintIntoTheMainWindowsStrip) {
-  struct Hint { const char* control; const char* text; };
+  struct Hint {
+    const char* control;
+    const char* text;
+  };
   const std::string pi = "Ввод числа ПИ = " + Cp1251ToUtf8(PiEntryText());
   const Hint hints[] = {
       {"KorButton", "Корень квадратный"},
@@ -475,12 +506,18 @@ TEST_F(ExtraFunctionsPanelTest, TheStyleIsAPopUpWithAThinBorderAndTheMaximiseBit
 // The free surface and the labels answer the hit test as a title bar: a left press
 // there moves the panel with the mouse; the buttons keep their own clicks.
 TEST_F(ExtraFunctionsPanelTest, ALeftPressOnTheFreeSurfaceOrALabelDragsThePanelAndButtonsStillClick) {
-  struct Press { const char* control; Qt::MouseButton button; bool drags; };
+  struct Press {
+    const char* control;
+    Qt::MouseButton button;
+    bool drags;
+  };
+  // clang-format off
   const Press presses[] = {
       {"", Qt::LeftButton, true},         {"Label1", Qt::LeftButton, true}, {"Label2", Qt::LeftButton, true},
       {"", Qt::MiddleButton, false},      {"", Qt::RightButton, false},     {"SinButton", Qt::LeftButton, false},
       {"RadioButton2", Qt::LeftButton, false},
   };
+  // clang-format on
   for (const Press& p : presses) {
     SCOPED_TRACE(std::string(*p.control ? p.control : "surface") + " " + std::to_string(p.button));
     QWidget* widget = *p.control ? dop.Widget(p.control) : DopForm->Widget();
@@ -512,7 +549,7 @@ void ExpectDockedAtTheLeftEdge() {
 
 TEST_F(ExtraFunctionsPanelTest, TheMenuItemTogglesThePanelAndDocksItAnewAtEachShowing) {
   ExpectDockedAtTheLeftEdge();
-  EXPECT_EQ(DopForm->Width(), 117);   // the client area and its border line
+  EXPECT_EQ(DopForm->Width(), 117);  // the client area and its border line
   EXPECT_EQ(DopForm->Height(), 105);
   ui.ChooseMenu("N1");
   EXPECT_FALSE(DopForm->Visible());
@@ -536,7 +573,11 @@ TEST_F(ExtraFunctionsPanelTest, ThePlacementIs32BitAndAnOverflowReachesTheErrorR
   ASSERT_FALSE(DopForm->Visible());
   const int mainHeight = zelmarin->Height();
   const int width = DopForm->Width(), height = DopForm->Height();
-  struct Case { const char* what; int mainLeft, mainTop; bool overflows, topSet; };
+  struct Case {
+    const char* what;
+    int mainLeft, mainTop;
+    bool overflows, topSet;
+  };
   const Case cases[] = {
       {"the bottom edge at the end of the range", 300, INT_MAX - mainHeight, false, true},
       {"the bottom edge one beyond it", 300, INT_MAX - mainHeight + 1, true, false},

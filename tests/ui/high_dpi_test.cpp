@@ -54,20 +54,26 @@ void ExpectSamePictureAtBothScales(TForm& form) {
   QPixmap atOne(window->size());
   atOne.setDevicePixelRatio(1.0);
   window->render(&atOne);
-  const QImage down =
-      atTwo.toImage().scaled(window->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+  const QImage down = atTwo.toImage()
+                          .scaled(window->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32);
   EXPECT_LT(DifferingShare(down, atOne.toImage().convertToFormat(QImage::Format_RGB32), 96), 0.02) << form.Name();
 }
 
 TEST_F(HighDpiTest, TheMainWindowKeepsItsDesignedLayoutInItsOwnPixels) {
   EXPECT_EQ(zelmarin->ClientWidth(), 345);
   EXPECT_EQ(zelmarin->ClientHeight(), 116);
-  struct Place { const char* name; int left, top, width, height; };
+  struct Place {
+    const char* name;
+    int left, top, width, height;
+  };
+  // clang-format off
   const Place places[] = {
       {"Edit1", 39, 2, 228, 30},   {"Edit2", 37, 33, 228, 30},  {"EditResult", 37, 64, 228, 30},
       {"Button1", 318, 7, 26, 20}, {"Button3", 266, 67, 52, 20}, {"Button7", 292, 37, 26, 20},
       {"ComboBox1", 1, 24, 36, 21}, {"Panel1", 1, 96, 342, 3},
   };
+  // clang-format on
   for (const Place& p : places) {
     const TControl& c = ui.Control(p.name);
     EXPECT_EQ((std::array{c.Left(), c.Top(), c.Width(), c.Height()}), (std::array{p.left, p.top, p.width, p.height}))

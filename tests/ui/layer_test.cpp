@@ -77,7 +77,9 @@ class TLayerForm : public TForm {
     };
   }
 
-  int HitTest(int x, int y, int defaultAnswer) override { return dragAnywhere ? HTCAPTION : TForm::HitTest(x, y, defaultAnswer); }
+  int HitTest(int x, int y, int defaultAnswer) override {
+    return dragAnywhere ? HTCAPTION : TForm::HitTest(x, y, defaultAnswer);
+  }
 
   TEdit Edit{this, "Edit"};
   TEdit Other{this, "Other"};
@@ -164,12 +166,18 @@ TEST_F(LayerTest, KeyDownComesFirstWithTheVirtualKeyThenThePressWithTheCharacter
 }
 
 TEST_F(LayerTest, KeyPressAnswerDecidesWhatTheFieldGets) {
-  struct Case { int answer; const char* typed; const char* text; };
+  struct Case {
+    int answer;
+    const char* typed;
+    const char* text;
+  };
+  // clang-format off
   const Case cases[] = {
       {-1, "7", "7"},  // left as it is: inserted
       {0, "7", ""},    // 0: discarded
       {'9', "7", "9"}, // another character is inserted instead
   };
+  // clang-format on
   for (const Case& c : cases) {
     form().Edit.SetText("");
     form().pressAnswer = c.answer;
@@ -195,12 +203,13 @@ TEST_F(LayerTest, DiscardedCopyCutAndPasteCharactersDoNothing) {
 
 TEST_F(LayerTest, MaximumLengthLimitsTypingAndPastingButNeverTheProgramsWrites) {
   struct Case {
-    const char* start;   // written by the program
-    int caret;           // -1: at the end
+    const char* start;  // written by the program
+    int caret;          // -1: at the end
     bool selectAll;
     const char* clipboard;  // nullptr: type "9" instead of pasting
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {
       {"1234", -1, false, nullptr, "12349"},
       {"12345", -1, false, nullptr, "12345"},         // full: the typed digit is refused
@@ -210,6 +219,7 @@ TEST_F(LayerTest, MaximumLengthLimitsTypingAndPastingButNeverTheProgramsWrites) 
       {"12345", -1, true, "abcdef", "abcde"},         // replacing the selection
       {"1234567", -1, true, "ab", "ab"},
   };
+  // clang-format on
   form().Edit.SetMaxLength(5);
   for (const Case& c : cases) {
     form().Edit.SetText(c.start);
@@ -238,7 +248,12 @@ TEST_F(LayerTest, ATwentyThreeCharacterResultStaysWholeInAFieldOfTwentyTwo) {
 // ---- Change event ----
 
 TEST_F(LayerTest, ChangeFiresOnEveryRealChangeAndNeverOnTheSameText) {
-  struct Step { const char* action; const char* argument; int changes; };
+  struct Step {
+    const char* action;
+    const char* argument;
+    int changes;
+  };
+  // clang-format off
   const Step steps[] = {
       {"write", "12", 1},
       {"write", "12", 0},  // the same text
@@ -248,6 +263,7 @@ TEST_F(LayerTest, ChangeFiresOnEveryRealChangeAndNeverOnTheSameText) {
       {"type", "\b", 0},  // nothing to delete
       {"write", "", 0},
   };
+  // clang-format on
   for (const Step& s : steps) {
     form().log.clear();
     form().pressAnswer = -1;
@@ -292,7 +308,11 @@ TEST_F(LayerTest, EnterInTheBoxIsNoPick) {
 // ---- Mouse ----
 
 TEST_F(LayerTest, MouseMovesGoToTheControlUnderTheMouseInItsClientCoordinates) {
-  struct Case { int x, y; const char* expected; };
+  struct Case {
+    int x, y;
+    const char* expected;
+  };
+  // clang-format off
   const Case cases[] = {
       {5, 5, "form move 5,5"},
       {15, 85, "button move 5,5"},    // Button at 10, 80
@@ -300,6 +320,7 @@ TEST_F(LayerTest, MouseMovesGoToTheControlUnderTheMouseInItsClientCoordinates) {
       {20, 20, ""},                   // the edit has none either
       {299, 199, "form move 299,199"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     form().log.clear();
     ui.MoveMouseOnForm(c.x, c.y);
@@ -315,8 +336,8 @@ TEST_F(LayerTest, ClickAndDoubleClickOrder) {
   EXPECT_EQ(form().log, (std::vector<std::string>{"mousedown", "click", "mouseup"}));
   form().log.clear();
   ui.DoubleClick("Edit");
-  EXPECT_EQ(form().log, (std::vector<std::string>{"mousedown", "click", "mouseup", "dblclick", "mousedown double",
-                                                  "mouseup"}));
+  EXPECT_EQ(form().log,
+            (std::vector<std::string>{"mousedown", "click", "mouseup", "dblclick", "mousedown double", "mouseup"}));
 }
 
 // ---- Dispatch ----
@@ -586,6 +607,7 @@ TEST(WindowStyle, StyleBitsBecomeWindowKinds) {
     std::uint32_t style;
     bool frameless, borderLine, tool, resizable, close, minimize, maximize;
   };
+  // clang-format off
   const Case cases[] = {
       // A sizeable form with all border icons.
       {WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, false, false, false, true, true, true, true},
@@ -598,6 +620,7 @@ TEST(WindowStyle, StyleBitsBecomeWindowKinds) {
       // A dialog with only the system menu.
       {WS_POPUP | WS_CAPTION | WS_SYSMENU, false, false, false, false, true, false, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const TWindowKind kind = WindowKindOf(TCreateParams{c.style, 0});
     EXPECT_EQ(kind.Frameless, c.frameless) << std::hex << c.style;

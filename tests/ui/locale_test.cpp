@@ -22,7 +22,10 @@ TEST_F(LocaleTest, TheCLibraryFollowsTheUsersLocaleButNumberTextsDoNot) {
   std::snprintf(printed, sizeof printed, "%.1f", 2.5);
   EXPECT_STREQ(printed, "2,5") << "the window system has switched the C library's locale";
 
-  struct Case { long double value; const char* text; };
+  struct Case {
+    long double value;
+    const char* text;
+  };
   const Case cases[] = {{2.5L, "2,5"}, {-1e20L, "-1E20"}, {0.00001L, "1E-5"}, {1234.5L, "1234,5"}};
   for (const Case& c : cases) {
     EXPECT_EQ(FormatNumber(c.value), c.text);

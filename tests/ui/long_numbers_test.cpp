@@ -41,8 +41,8 @@ void ExpectShownWhole(QLineEdit* field) {
   field->setCursorPosition(static_cast<int>(field->text().size()));
   const TextStart start = StartOf(field);
   field->setCursorPosition(caret);
-  EXPECT_EQ(start.shown, start.fromStart) << "the first " << (start.fromStart - start.shown)
-                                          << " pixels of the text are out of view";
+  EXPECT_EQ(start.shown, start.fromStart)
+      << "the first " << (start.fromStart - start.shown) << " pixels of the text are out of view";
 }
 
 void ExpectShownFromStart(QLineEdit* field) {

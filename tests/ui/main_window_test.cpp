@@ -22,7 +22,12 @@ using MainWindowTest = ProgramTest;
 // ---- Layout ----
 
 TEST_F(MainWindowTest, ControlsSitAtTheirDesignedPlaces) {
-  struct Place { const char* name; int left, top, width, height; const char* text; };
+  struct Place {
+    const char* name;
+    int left, top, width, height;
+    const char* text;
+  };
+  // clang-format off
   const Place places[] = {
       {"Edit1", 39, 2, 228, 30, ""},       {"Edit2", 37, 33, 228, 30, ""},
       {"Button1", 318, 7, 26, 20, "П->"},  {"Button2", 318, 37, 26, 20, "П->"},
@@ -34,6 +39,7 @@ TEST_F(MainWindowTest, ControlsSitAtTheirDesignedPlaces) {
       // Self-sizing, empty at start: their designed sizes.
       {"Label1", 26, 0, 5, 16, ""},        {"StaticText1", 1, 100, 4, 4, ""},
   };
+  // clang-format on
   for (const Place& p : places) {
     const QWidget* widget = ui.Widget(p.name);
     EXPECT_EQ(widget->objectName().toStdString(), p.name);
@@ -72,8 +78,8 @@ TEST_F(MainWindowTest, TheOpenedOperationListShowsItsItemsThirteenPixelsHigh) {
 }
 
 TEST_F(MainWindowTest, TabOrderFollowsTheDesign) {
-  const char* order[] = {"Edit1", "Edit2", "Button1", "Button2", "Button3", "Button4", "Button5",
-                         "Button6", "Button7", "Button8", "ComboBox1", "EditResult"};
+  const char* order[] = {"Edit1",   "Edit2",   "Button1", "Button2", "Button3",   "Button4",
+                         "Button5", "Button6", "Button7", "Button8", "ComboBox1", "EditResult"};
   for (const char* name : order) {
     EXPECT_EQ(ui.FocusedName(), name);
     ui.Press(Qt::Key_Tab);
@@ -138,6 +144,7 @@ void StartInTheSecondInput(FormDriver& ui) { ui.Press(Qt::Key_Down); }
 void Nothing(FormDriver&) {}
 
 TEST_F(MainWindowTest, StateTable) {
+  // clang-format off
   const StateRow rows[] = {
       {"window created", Nothing, Nothing, "Edit1", 'W', 'S', 1},
       {"click in Edit1", StartInTheSecondInput, [](FormDriver& ui) { ui.Click("Edit1"); }, "Edit1", 'W', 'S', 1},
@@ -165,6 +172,7 @@ TEST_F(MainWindowTest, StateTable) {
        [](FormDriver& ui) { ui.Focus("ComboBox1"); ui.Type("*"); ui.Click("ComboBox1", 5, 10); },
        [](FormDriver& ui) { ui.Focus("Button4"); }, "Button4", 'S', 'W', 2},
   };
+  // clang-format on
   for (const StateRow& row : rows) {
     SCOPED_TRACE(row.event);
     Restart();
@@ -231,12 +239,19 @@ TEST_F(MainWindowTest, ClearOfAnEmptySecondInputChangesNothingOfTheRunningCalcul
 }
 
 TEST_F(MainWindowTest, SignButtonsToggleTheMinusAndPutTheCaretAtTheEnd) {
-  struct Case { const char* button; const char* field; const char* before; const char* after; };
+  struct Case {
+    const char* button;
+    const char* field;
+    const char* before;
+    const char* after;
+  };
+  // clang-format off
   const Case cases[] = {
       {"Button5", "Edit1", "", "-"},        {"Button5", "Edit1", "-", ""},
       {"Button5", "Edit1", "12,5", "-12,5"}, {"Button5", "Edit1", "-7E-3", "7E-3"},
       {"Button7", "Edit2", "", "-"},        {"Button7", "Edit2", "--5", "-5"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TEdit& field = static_cast<TEdit&>(ui.Control(c.field));
     field.SetText(Utf8ToCp1251(c.before));
@@ -251,11 +266,17 @@ TEST_F(MainWindowTest, SignButtonsToggleTheMinusAndPutTheCaretAtTheEnd) {
 }
 
 TEST_F(MainWindowTest, AnyChangeOfAnInputMakesTheResultStaleAlsoWhenTheProgramWritesIt) {
-  struct Case { const char* field; const char* text; TColor result; };
+  struct Case {
+    const char* field;
+    const char* text;
+    TColor result;
+  };
+  // clang-format off
   const Case cases[] = {
       {"Edit1", "5", clMaroon}, {"Edit1", "5", clAqua},  // the same text is no change
       {"Edit2", "7", clMaroon}, {"Edit2", "", clMaroon},
   };
+  // clang-format on
   for (const Case& c : cases) {
     zelmarin->EditResult.SetColor(clAqua);
     static_cast<TEdit&>(ui.Control(c.field)).SetText(c.text);
@@ -272,13 +293,19 @@ TEST_F(MainWindowTest, TypingIntoAnInputMakesTheResultStale) {
 // ---- Help and exit ----
 
 TEST_F(MainWindowTest, HelpOpensAtTheTopicOfTheMenuItemOrTheFocusedControl) {
-  struct Case { const char* event; std::function<void(FormDriver&)> act; const char* anchor; };
+  struct Case {
+    const char* event;
+    std::function<void(FormDriver&)> act;
+    const char* anchor;
+  };
+  // clang-format off
   const Case cases[] = {
       {"menu Помощь", [](FormDriver& ui) { ui.ChooseMenu("Hlp"); }, "context-1"},
       {"F1 in Edit1", [](FormDriver& ui) { ui.Focus("Edit1"); ui.Press(Qt::Key_F1); }, "context-4429180"},
       {"F1 in ComboBox1", [](FormDriver& ui) { ui.Focus("ComboBox1"); ui.Press(Qt::Key_F1); }, "keyword-Операции"},
       {"F1 in Edit2, which has no topic", [](FormDriver& ui) { ui.Focus("Edit2"); ui.Press(Qt::Key_F1); }, nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     dialogs.help.clear();
     c.act(ui);

@@ -58,7 +58,14 @@ class MemoryPanelTest : public ProgramTest {
 // ---- Layout and window ----
 
 TEST_F(MemoryPanelTest, ControlsSitAtTheirPlacesWithTheirCaptionsAndColours) {
-  struct Place { const char* name; int left, top, width, height; const char* text; TColor colour; int tab; };
+  struct Place {
+    const char* name;
+    int left, top, width, height;
+    const char* text;
+    TColor colour;
+    int tab;
+  };
+  // clang-format off
   const Place places[] = {
       // Self-sizing captions: the place is designed, the size is that of the text.
       {"Label1", 50, 1, -1, -1, "1 константа ", clMoneyGreen, -1},
@@ -68,6 +75,7 @@ TEST_F(MemoryPanelTest, ControlsSitAtTheirPlacesWithTheirCaptionsAndColours) {
       {"Label3", 55, 77, -1, -1, "Результат", clMoneyGreen, -1},
       {"Edit3", 1, 90, 151, 24, "", clAqua, 2},
   };
+  // clang-format on
   EXPECT_EQ(MemoryForm->Controls().size(), std::size(places));
   for (const Place& p : places) {
     const QWidget* widget = mem.Widget(p.name);
@@ -104,7 +112,12 @@ TEST_F(MemoryPanelTest, TheStyleIsAPopUpWithAThinBorderAndTheMaximiseBitSet) {
 // ---- Store ----
 
 TEST_F(MemoryPanelTest, EachStoreButtonCopiesItsFieldIntoItsSlotAndDocksThePanel) {
-  struct Store { const char* button; const char* field; const char* slot; const char* text; };
+  struct Store {
+    const char* button;
+    const char* field;
+    const char* slot;
+    const char* text;
+  };
   const Store stores[] = {
       {"Button1", "Edit1", "Edit1", "12,5"},
       {"Button2", "Edit2", "Edit2", "-3E-7"},
@@ -168,7 +181,10 @@ TEST_P(MemoryRecallTest, ADoubleClickOnASlotCopiesItIntoTheActiveInputOnly) {
   switch (c.reach) {
     case Reach::Start: break;
     case Reach::ClickEdit2: ui.Click("Edit2"); break;
-    case Reach::DownArrow: ui.Focus("Edit1"); ui.Press(Qt::Key_Down); break;
+    case Reach::DownArrow:
+      ui.Focus("Edit1");
+      ui.Press(Qt::Key_Down);
+      break;
     case Reach::PickOperation: ui.PickItem("ComboBox1", "+"); break;
     case Reach::Calculate:
       zelmarin->Edit1.SetText("");
@@ -236,12 +252,18 @@ TEST_F(MemoryPanelTest, RecallIntoEdit2CancelsAPendingOperatorUnlessTheTextIsThe
 // ---- Drag and hide ----
 
 TEST_F(MemoryPanelTest, TheLeftOrMiddleButtonDragsByTheBackgroundOrACaptionAndTheRightOneDoesNothing) {
-  struct Press { const char* control; Qt::MouseButton button; bool drags; };
+  struct Press {
+    const char* control;
+    Qt::MouseButton button;
+    bool drags;
+  };
+  // clang-format off
   const Press presses[] = {
       {"", Qt::LeftButton, true},          {"", Qt::MiddleButton, true},       {"", Qt::RightButton, false},
       {"Label1", Qt::LeftButton, true},    {"Label2", Qt::MiddleButton, true}, {"Label3", Qt::LeftButton, true},
       {"Label3", Qt::RightButton, false},  {"Edit1", Qt::LeftButton, false},   {"Edit3", Qt::MiddleButton, false},
   };
+  // clang-format on
   StoreAll("1", "2", "3");
   for (const Press& p : presses) {
     SCOPED_TRACE(std::string(*p.control ? p.control : "background") + " " + std::to_string(p.button));
@@ -279,11 +301,16 @@ TEST_F(MemoryPanelTest, TheFieldsAndTheBackgroundWriteTheirHintsAndTheCaptionsNo
   StoreAll("1", "2", "3");
   const char* field = "Двойной клик - перенос значения в активное окно ввода";
   const char* background = "Двойной клик на форме закроет панель ПАМЯТИ";
-  struct Move { const char* control; const char* hint; };
+  struct Move {
+    const char* control;
+    const char* hint;
+  };
+  // clang-format off
   const Move moves[] = {
       {"Edit1", field}, {"", background}, {"Label1", background}, {"Edit2", field},
       {"Label2", field}, {"Edit3", field}, {"Label3", field},     {"", background},
   };
+  // clang-format on
   for (const Move& m : moves) {
     if (*m.control) mem.MoveMouseOver(m.control);
     else mem.MoveMouseOnForm(10, 5);
@@ -300,7 +327,11 @@ TEST_F(MemoryPanelTest, TheFieldsAndTheBackgroundWriteTheirHintsAndTheCaptionsNo
 // top set; the panel is neither moved sideways nor shown.
 TEST_F(MemoryPanelTest, ThePlacementIs32BitAndAnOverflowComesAfterTheTextAndTheTop) {
   const int mainWidth = zelmarin->Width();
-  struct Case { const char* what; int mainLeft; bool overflows; };
+  struct Case {
+    const char* what;
+    int mainLeft;
+    bool overflows;
+  };
   const Case cases[] = {
       {"the panel's right edge at the end of the range", INT_MAX - mainWidth - MemoryForm->Width() + 1, false},
       {"the main window's right edge at the end of the range, the sum one beyond", INT_MAX - mainWidth + 1, true},

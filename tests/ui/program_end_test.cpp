@@ -14,7 +14,10 @@ namespace {
 using ProgramEndTest = ProgramTest;
 
 TEST_F(ProgramEndTest, ClosingTheMainWindowEndsTheLoopWithThePanelsShown) {
-  struct Row { const char* how; void (*close)(); };
+  struct Row {
+    const char* how;
+    void (*close)();
+  };
   const Row rows[] = {
       {"close command", [] { zelmarin->Window()->close(); }},
       {"menu item N5", [] { zelmarin->MainMenu1.Find("N5")->Action()->trigger(); }},
@@ -23,13 +26,13 @@ TEST_F(ProgramEndTest, ClosingTheMainWindowEndsTheLoopWithThePanelsShown) {
     DopForm->Show();
     MemoryForm->Show();
     bool panelsShownAtClose = false;
-    const bool ended = RunLoopWithStallGuard(
-        [] { Application.Run(); },  // shows the main window again, then runs until it closes
-        [&] {
-          panelsShownAtClose = DopForm->Visible() && MemoryForm->Visible();
-          row.close();
-        },
-        [] { Application.Terminate(); });
+    const bool ended =
+        RunLoopWithStallGuard([] { Application.Run(); },  // shows the main window again, then runs until it closes
+                              [&] {
+                                panelsShownAtClose = DopForm->Visible() && MemoryForm->Visible();
+                                row.close();
+                              },
+                              [] { Application.Terminate(); });
     EXPECT_TRUE(ended) << row.how;
     EXPECT_TRUE(panelsShownAtClose) << row.how;
     EXPECT_FALSE(zelmarin->Visible()) << row.how;

@@ -71,7 +71,9 @@ class RangeEdgesTest : public ProgramTest {
     return (2 * origin + ownerExtent - extent) / 2;
   }
 
-  struct Place { int left, top, width, height; };
+  struct Place {
+    int left, top, width, height;
+  };
   std::vector<Place> shownAbout;
   int mainWidth = 0, mainHeight = 0, dopWidth = 0, dopHeight = 0, aboutWidth = 0, aboutHeight = 0, memoryWidth = 0;
   FormDriver mem{[] { return static_cast<TForm*>(MemoryForm); }};
@@ -95,7 +97,11 @@ TEST_F(RangeEdgesTest, TheMainWindowsRightEdgeBeyondTheEndOfTheRange) {
   EXPECT_EQ(AboutForm->Top(), Centred(top, mainHeight, aboutHeight));
   EXPECT_EQ(AboutForm->Left(), 10);
 
-  struct Store { const char* button; TEdit* field; const char* slot; };
+  struct Store {
+    const char* button;
+    TEdit* field;
+    const char* slot;
+  };
   const Store stores[] = {{"Button1", &zelmarin->Edit1, "Edit1"},
                           {"Button2", &zelmarin->Edit2, "Edit2"},
                           {"Button8", &zelmarin->EditResult, "Edit3"}};

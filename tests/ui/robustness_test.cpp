@@ -16,16 +16,18 @@ using RobustnessTest = ProgramTest;
 TEST_F(RobustnessTest, ARandomSessionLeavesAWorkingWindow) {
   std::mt19937 random(20040627);
   auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
-  const std::vector<std::string> keys = {"0", "1", "5", "9", ",", ".", "-", "+", "*", "/", "%", "^", "E", "e",
-                                         " ", "\r", "\b", "\x1b", "a", "Ж", "=", "✓"};
+  const std::vector<std::string> keys = {"0", "1", "5", "9", ",",  ".",  "-",    "+", "*", "/", "%",
+                                         "^", "E", "e", " ", "\r", "\b", "\x1b", "a", "Ж", "=", "✓"};
   const std::vector<int> special = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_F1, Qt::Key_Delete, Qt::Key_Home};
-  const std::vector<std::string> controls = {"Edit1", "Edit2", "EditResult", "ComboBox1", "Button1", "Button2",
-                                             "Button3", "Button4", "Button5", "Button6", "Button7", "Button8"};
-  const std::vector<std::string> pastes = {"12345678901234567890123456789", "--5", "1E4933", "1,,2", "-",
-                                           std::string(300, '9'), "абв", "1E-4950", "", "5E"};
+  const std::vector<std::string> controls = {"Edit1",   "Edit2",   "EditResult", "ComboBox1", "Button1", "Button2",
+                                             "Button3", "Button4", "Button5",    "Button6",   "Button7", "Button8"};
+  const std::vector<std::string> pastes = {"12345678901234567890123456789", "--5", "1E4933",  "1,,2", "-",
+                                           std::string(300, '9'),           "абв", "1E-4950", "",     "5E"};
   for (int step = 0; step < 3000; ++step) {
     switch (pick(8)) {
-      case 0: case 1: case 2: ui.Type(keys[pick(keys.size())]); break;
+      case 0:
+      case 1:
+      case 2: ui.Type(keys[pick(keys.size())]); break;
       case 3: ui.Press(special[pick(special.size())]); break;
       case 4: ui.Click(controls[pick(controls.size())]); break;
       case 5:

@@ -30,6 +30,7 @@ struct Script {
 };
 
 TEST_F(RunningCalculationTest, KeyScripts) {
+  // clang-format off
   const Script scripts[] = {
       {"12", "12", "", "Edit1", {}},
       {"2+3", "3", "+", "Edit1", {}},
@@ -74,6 +75,7 @@ TEST_F(RunningCalculationTest, KeyScripts) {
       // The maximum length of a typed text is 22 characters.
       {"12345678901234567890123", "1234567890123456789012", "", "Edit1", {}},
   };
+  // clang-format on
   for (const Script& s : scripts) {
     SCOPED_TRACE(std::string("keys '") + s.keys + "'");
     Restart();
@@ -90,7 +92,12 @@ TEST_F(RunningCalculationTest, KeyScripts) {
 }
 
 TEST_F(RunningCalculationTest, EveryKeyMakesTheFirstInputActiveAndEveryWriteTheResultStale) {
-  struct Case { const char* prefix; const char* key; TColor result; };
+  struct Case {
+    const char* prefix;
+    const char* key;
+    TColor result;
+  };
+  // clang-format off
   const Case cases[] = {
       {"", "5", clMaroon},       // typed
       {"5+", "3", clMaroon},     // replaced by the digit
@@ -101,6 +108,7 @@ TEST_F(RunningCalculationTest, EveryKeyMakesTheFirstInputActiveAndEveryWriteTheR
       {"5", "a", clAqua},        // discarded: nothing changes
       {"5+", "+", clAqua},       // ignored operator
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("'") + c.prefix + "' then '" + c.key + "'");
     Restart();
@@ -131,13 +139,13 @@ constexpr State kSecond{"Second", "12+3"};
 
 struct Transition {
   State from;
-  const char* setUp;   // more keys, or nullptr
-  const char* write;   // a text the program writes into Edit1 (a paste, a panel), or nullptr
+  const char* setUp;  // more keys, or nullptr
+  const char* write;  // a text the program writes into Edit1 (a paste, a panel), or nullptr
   const char* key;
   // Afterwards:
-  char pending;        // PendingOperator, 0 none
+  char pending;  // PendingOperator, 0 none
   bool startNewEntry;
-  long double total;   // Operand1
+  long double total;  // Operand1
   const char* edit1;
   const char* label;
   const char* focus;
@@ -249,6 +257,7 @@ struct OtherEvent {
 void NoStep(FormDriver&) {}
 
 TEST_F(RunningCalculationTest, EventsOfTheOtherHandlersThatTouchTheRunningState) {
+  // clang-format off
   const OtherEvent rows[] = {
       // Edit2Change: back to Typing; the label keeps the old operator.
       {"typing into Edit2", NoStep, "12+3", [](FormDriver& ui) { ui.TypeInto("Edit2", "4"); },
@@ -293,6 +302,7 @@ TEST_F(RunningCalculationTest, EventsOfTheOtherHandlersThatTouchTheRunningState)
       {"a program write into Edit1", NoStep, "12+3", [](FormDriver& ui) { Write(ui, "Edit1", "1E2"); },
        '+', false, 12, "+", "\r", "112"},
   };
+  // clang-format on
   for (const OtherEvent& r : rows) {
     SCOPED_TRACE(r.event);
     Restart();
@@ -378,7 +388,13 @@ TEST_F(RunningCalculationTest, AfterAFailureTheFieldTakesTheNextKey) {
 // ---- Keys that never reach the text ----
 
 TEST_F(RunningCalculationTest, DiscardedKeysNeverReachTheTextNorTheState) {
-  struct Case { const char* name; int qtKey; unsigned modifiers; const char* text; };
+  struct Case {
+    const char* name;
+    int qtKey;
+    unsigned modifiers;
+    const char* text;
+  };
+  // clang-format off
   const Case cases[] = {
       {"letter", Qt::Key_A, 0, "a"},        {"capital E", Qt::Key_E, 0, "E"},
       {"per cent", Qt::Key_Percent, 0, "%"}, {"power", Qt::Key_AsciiCircum, 0, "^"},
@@ -388,6 +404,7 @@ TEST_F(RunningCalculationTest, DiscardedKeysNeverReachTheTextNorTheState) {
       {"cut", Qt::Key_X, Qt::ControlModifier, "\x18"},
       {"paste", Qt::Key_V, Qt::ControlModifier, "\x16"},
   };
+  // clang-format on
   QClipboard* clipboard = QApplication::clipboard();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,8 +1,8 @@
 // Start-up and the global error report: the forms in their order, the report's text
 // byte for byte, a failure inside a handler of the real window, and the real dialogs.
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -16,13 +16,13 @@
 #include "Unit3/memory_form.h"
 #include "Unit4/dop_form.h"
 #include "core/cp1251.h"
+#include "program_settings.h"
 #include "tests/ui/ui_fixture.h"
 #include "window_layer/application.h"
 #include "window_layer/help.h"
 #include "window_layer/text.h"
 #include "zelmarin/except_class.h"
 #include "zelmarin1/main_window.h"
-#include "program_settings.h"
 
 namespace {
 
@@ -65,12 +65,14 @@ TEST_F(StartupTest, LabelsOfAFormNotShownYetAreMeasuredWhenItShowsOrWhenTheyAreR
   const auto fitsItsText = [](const TLabel& label) {
     const QWidget* widget = label.Widget();
     const QFontMetrics metrics(widget->font());
-    return widget->size() == QSize(metrics.horizontalAdvance(static_cast<const QLabel*>(widget)->text()), metrics.height());
+    return widget->size() ==
+           QSize(metrics.horizontalAdvance(static_cast<const QLabel*>(widget)->text()), metrics.height());
   };
   // Written while the form was never shown, then shown.
   AboutForm->Label2.SetCaption("Версия 1.4 с более длинной строкой"_cp);
   AboutForm->Show();
-  for (const TLabel* label : std::initializer_list<const TLabel*>{&AboutForm->Label1, &AboutForm->Label2, &AboutForm->Label3}) {
+  for (const TLabel* label :
+       std::initializer_list<const TLabel*>{&AboutForm->Label1, &AboutForm->Label2, &AboutForm->Label3}) {
     EXPECT_TRUE(fitsItsText(*label)) << label->Name();
   }
   AboutForm->Hide();
@@ -110,8 +112,12 @@ TEST_F(StartupTest, ExitEndsTheMessageLoopEvenWhileAPanelIsShown) {
 // ---- The report's text ----
 
 TEST(ErrorReport, TextIsTheSixPiecesWithCrLfBetweenTheLines) {
-  const std::string tail = "\r\nКиньте камень в разработчика - " + DeveloperContact + "\r\nили проверьте корректность ввода";
-  struct Case { std::string kind, message, first; };
+  const std::string tail =
+      "\r\nКиньте камень в разработчика - " + DeveloperContact + "\r\nили проверьте корректность ввода";
+  struct Case {
+    std::string kind, message, first;
+  };
+  // clang-format off
   const Case cases[] = {
       {"EPowerException", "Не могу подсчитать в уме", "Извините, ошибочка вышла - EPowerException: Не могу подсчитать в уме"},
       {"EConvertError", "'--5' is not a valid floating point value",
@@ -121,6 +127,7 @@ TEST(ErrorReport, TextIsTheSixPiecesWithCrLfBetweenTheLines) {
       // A message with line breaks of its own is inserted unchanged.
       {"ERangeError", "a\r\nb", "Извините, ошибочка вышла - ERangeError: a\r\nb"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const Exception failure(c.kind, Utf8ToCp1251(c.message));
     EXPECT_EQ(Cp1251ToUtf8(ErrorReport(failure)), c.first + tail) << c.kind;
@@ -150,9 +157,10 @@ TEST_F(StartupTest, AFailureInAHandlerReachesTheReportAndTheWindowTakesInputAgai
   EXPECT_EQ(report.kind, TMessageKind::PlainDialog);
   EXPECT_EQ(report.caption, "zelmarin");
   EXPECT_EQ(report.flags, MB_OK);
-  EXPECT_EQ(report.text, "Извините, ошибочка вышла - EConvertError: '--5' is not a valid floating point value\r\n"
-                         "Киньте камень в разработчика - zelmarin@example.org\r\n"
-                         "или проверьте корректность ввода");
+  EXPECT_EQ(report.text,
+            "Извините, ошибочка вышла - EConvertError: '--5' is not a valid floating point value\r\n"
+            "Киньте камень в разработчика - zelmarin@example.org\r\n"
+            "или проверьте корректность ввода");
   EXPECT_EQ(ui.Text("Edit1"), "");
 
   ui.TypeInto("Edit1", "7");
@@ -212,7 +220,11 @@ class RealDialogTest : public ProgramTest {
 };
 
 TEST_F(RealDialogTest, TheMessageBoxShowsTextCaptionAndIconOverItsWindow) {
-  struct Case { unsigned flags; QMessageBox::Icon icon; bool onTop; };
+  struct Case {
+    unsigned flags;
+    QMessageBox::Icon icon;
+    bool onTop;
+  };
   const Case cases[] = {
       {MB_ICONQUESTION | MB_SYSTEMMODAL, QMessageBox::Question, true},
       {MB_ICONERROR, QMessageBox::Critical, false},
@@ -239,9 +251,10 @@ TEST_F(RealDialogTest, TheErrorReportIsAPlainDialogCentredOnTheScreen) {
   ReadAndCloseNextDialog(seen);
   ui.Click("Button4");
   ASSERT_TRUE(seen.seen);
-  EXPECT_EQ(seen.text, "Извините, ошибочка вышла - EPowerException: Не могу подсчитать в уме\n"
-                       "Киньте камень в разработчика - zelmarin@example.org\n"
-                       "или проверьте корректность ввода");
+  EXPECT_EQ(seen.text,
+            "Извините, ошибочка вышла - EPowerException: Не могу подсчитать в уме\n"
+            "Киньте камень в разработчика - zelmarin@example.org\n"
+            "или проверьте корректность ввода");
   EXPECT_EQ(seen.title, "zelmarin");
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
   EXPECT_EQ(seen.buttons, 1);
@@ -259,7 +272,12 @@ TEST_F(RealDialogTest, TheErrorReportIsAPlainDialogCentredOnTheScreen) {
 TEST(ShippedHelp, HasTheTopicsTheWindowAsksFor) {
   const std::string text = LoadHelpText("DEDAVI.HLP");
   ASSERT_FALSE(text.empty()) << "the help is compiled into the program";
-  struct Case { int context; const char* keyword; const char* anchor; };
+  struct Case {
+    int context;
+    const char* keyword;
+    const char* anchor;
+  };
+  // clang-format off
   const Case cases[] = {
       {1, nullptr, "context-1"},
       {4429180, nullptr, "context-4429180"},
@@ -267,6 +285,7 @@ TEST(ShippedHelp, HasTheTopicsTheWindowAsksFor) {
       {42, nullptr, ""},       // unknown: the contents
       {0, "Нет такого", ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const std::string anchor = c.keyword != nullptr ? HelpAnchorForKeyword(text, Utf8ToCp1251(c.keyword))
                                                     : HelpAnchorForContext(text, c.context);

@@ -19,7 +19,10 @@ namespace {
 
 // In this hint the fifth letter of "значeния" is the Latin e (101); every other
 // letter is Cyrillic.
-const std::string kSecondValueHint = "Ввод второго знач" "e" "ния";
+const std::string kSecondValueHint =
+    "Ввод второго знач"
+    "e"
+    "ния";
 const std::string kClearHint = "Сброс значения (клавиша ПРОБЕЛ очищает только окно ввода)";
 const std::string kSignHint = "Инверсия знака числа";
 const std::string kStoreHint = "Запомнить значение";
@@ -50,7 +53,11 @@ class StatusHintsTest : public ProgramTest {
 TEST_F(StatusHintsTest, TheStripIsEmptyAtStart) { EXPECT_EQ(Strip(), ""); }
 
 TEST_F(StatusHintsTest, EachControlWithAHintWritesItsText) {
-  struct Row { const char* control; const std::string& hint; };
+  struct Row {
+    const char* control;
+    const std::string& hint;
+  };
+  // clang-format off
   const Row rows[] = {
       {"Edit2", kSecondValueHint},
       {"Button4", kClearHint},  {"Button6", kClearHint},    // "C"
@@ -58,6 +65,7 @@ TEST_F(StatusHintsTest, EachControlWithAHintWritesItsText) {
       {"Button1", kStoreHint},  {"Button2", kStoreHint},  {"Button8", kStoreHint},  // "П->"
       {"Button3", kResultHint}, {"EditResult", kResultHint},  // fields empty: no summary
   };
+  // clang-format on
   for (const Row& row : rows) {
     ui.MoveMouseOnForm(10, 1);  // the background's top rows empty the strip
     ASSERT_EQ(Strip(), "");
@@ -75,7 +83,12 @@ TEST_F(StatusHintsTest, TheSecondValueHintHasALatinE) {
 }
 
 TEST_F(StatusHintsTest, ResultHintSummarisesTheCalculationOnceAllThreeFieldsHoldText) {
-  struct Row { const char* first; const char* operation; const char* second; std::string strip; };
+  struct Row {
+    const char* first;
+    const char* operation;
+    const char* second;
+    std::string strip;
+  };
   const Row rows[] = {
       {"12", "+", "3", "12 + 3 ="},
       {"-1,5E3", "^", "0,25", "-1,5E3 ^ 0,25 ="},
@@ -106,7 +119,12 @@ TEST_F(StatusHintsTest, ResultHintSummarisesTheCalculationOnceAllThreeFieldsHold
 // Edit2 from X 37, Y 33 its right edge below Y 33); the keyboard hint holds for Y 4..106;
 // above and below that the strip is emptied.
 TEST_F(StatusHintsTest, BackgroundRegionsHaveExactBounds) {
-  struct Row { int x, y; const char* box; std::string strip; };
+  struct Row {
+    int x, y;
+    const char* box;
+    std::string strip;
+  };
+  // clang-format off
   const Row rows[] = {
       // The operation-box frame, at its corners and edges.
       {1, 21, "", kChoiceHint},     {37, 21, "", kChoiceHint},   {37, 32, "", kChoiceHint},
@@ -126,6 +144,7 @@ TEST_F(StatusHintsTest, BackgroundRegionsHaveExactBounds) {
       {200, 115, "", ""},
       {300, 90, "", kKeyboardHint}, {344, 50, "", kKeyboardHint},
   };
+  // clang-format on
   for (const Row& row : rows) {
     zelmarin->ComboBox1.SetText(row.box);
     ShowSignHint();
@@ -138,12 +157,17 @@ TEST_F(StatusHintsTest, BackgroundRegionsHaveExactBounds) {
 // Three corners of the bounds lie under Edit2 (37, 33, 228 x 30): a real mouse there
 // gets Edit2's hint, so the background rule is asked for them directly.
 TEST_F(StatusHintsTest, BoundsUnderTheSecondInputHoldForTheBackgroundRule) {
-  struct Row { int x, y; std::string strip; };
+  struct Row {
+    int x, y;
+    std::string strip;
+  };
+  // clang-format off
   const Row rows[] = {
       {37, 47, kChoiceHint}, {38, 47, kKeyboardHint}, {37, 48, kKeyboardHint},
       {1, 21, kChoiceHint},  {37, 21, kChoiceHint},   {0, 30, kKeyboardHint},  {10, 20, kKeyboardHint},
       {5, 3, ""},            {5, 4, kKeyboardHint},   {5, 106, kKeyboardHint}, {5, 107, ""},
   };
+  // clang-format on
   for (const Row& row : rows) {
     zelmarin->StaticText1.SetCaption(Utf8ToCp1251(kSignHint));
     zelmarin->FormMouseMove(zelmarin, 0, row.x, row.y);

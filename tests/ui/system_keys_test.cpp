@@ -156,8 +156,8 @@ TEST_F(SystemKeysTest, KeyDownStillRunsWithAltAndAltGrStillTypes) {
   EXPECT_EQ(CalcState.ActiveInput, 1);
   // A third-level character (AltGr) is typed: with the X server's level-three shift and
   // with Ctrl+Alt, as the platform's AltGr arrives.
-  for (Qt::KeyboardModifiers altGr : {Qt::KeyboardModifiers(Qt::GroupSwitchModifier),
-                                      Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)}) {
+  for (Qt::KeyboardModifiers altGr :
+       {Qt::KeyboardModifiers(Qt::GroupSwitchModifier), Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)}) {
     ui.Click("Button6");
     ui.Focus("Edit2");
     KeyHandlerLog log(zelmarin->Edit2);
@@ -176,7 +176,8 @@ TEST_F(SystemKeysTest, F10OrAltAloneSelectsTheMenuBarAndTheArrowsMoveAlongIt) {
       SCOPED_TRACE(field);
       ui.Focus(field);
       KeyHandlerLog log(ui.Control(field));
-      if (f10) Key(Qt::Key_F10); else AltAlone();
+      if (f10) Key(Qt::Key_F10);
+      else AltAlone();
       EXPECT_EQ(BarSelection(), "N1");
       EXPECT_EQ(OpenMenu(), "");
       EXPECT_TRUE(Bar()->hasFocus());

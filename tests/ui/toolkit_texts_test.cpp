@@ -58,7 +58,7 @@ TEST_F(ToolkitTextsTest, TheFieldsContextMenuIsInRussian) {
         static_cast<QLineEdit*>(widget)->isReadOnly()
             ? std::vector<std::string>{"Копировать", "Выделить всё"}
             : std::vector<std::string>{"Отменить действие", "Повторить действие", "Вырезать", "Копировать", "Вставить",
-                                       "Удалить", "Выделить всё"};
+                                       "Удалить",           "Выделить всё"};
     EXPECT_EQ(items, expected);
     menu->close();
   }
@@ -67,7 +67,11 @@ TEST_F(ToolkitTextsTest, TheFieldsContextMenuIsInRussian) {
 // A paste from the menu adds only what fits beside the text that stays, 22 characters
 // in all, as typing and Ctrl+V do.
 TEST_F(ToolkitTextsTest, PasteFromTheContextMenuKeepsToTheMaximumLength) {
-  struct Row { const char* field; const char* before; const char* expected; };
+  struct Row {
+    const char* field;
+    const char* before;
+    const char* expected;
+  };
   const Row rows[] = {
       {"Edit1", "", "1234567890123456789012"},
       {"Edit2", "", "1234567890123456789012"},

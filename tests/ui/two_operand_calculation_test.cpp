@@ -26,9 +26,7 @@ class TwoOperandTest : public ProgramTest {
 };
 
 // Colour codes of the inputs: 'W' white, 'S' shadow, '=' as before the step.
-TColor Expected(char code, TColor before) {
-  return code == 'W' ? clWhite : code == 'S' ? clBtnShadow : before;
-}
+TColor Expected(char code, TColor before) { return code == 'W' ? clWhite : code == 'S' ? clBtnShadow : before; }
 
 constexpr int kSame = -1;
 constexpr const char* kOldResult = "77";
@@ -51,9 +49,9 @@ struct Outcome {
   std::vector<std::string> shown;  // boxes or the error report, in order
   const char* focus;               // kSameFocus: where it was ("=" has it after the click)
   char edit1, edit2;
-  int activeInput;                 // kSame: as before
-  const char* result;              // text of EditResult afterwards
-  bool aqua;                       // else the colour stays maroon
+  int activeInput;     // kSame: as before
+  const char* result;  // text of EditResult afterwards
+  bool aqua;           // else the colour stays maroon
   Store store;
 };
 
@@ -63,6 +61,7 @@ std::string Report(const char* kind, const char* message) { return ReportOf(kind
 std::string NotANumber(const std::string& text) { return ReportOf(EConvertError::ForText(Utf8ToCp1251(text))); }
 
 TEST_F(TwoOperandTest, EveryOutcomeOfTheCalculation) {
+  // clang-format off
   const Outcome outcomes[] = {
       // The first text unfit: only the focus moves; the store and the result stay.
       {"1-2", "2", "+", {kMinusBox}, "Edit1", 'W', 'S', 1, kOldResult, false, kKept},
@@ -121,6 +120,7 @@ TEST_F(TwoOperandTest, EveryOutcomeOfTheCalculation) {
       {"2", "-1E400", "^", {Report("EOverflow", "Floating point overflow")}, kSameFocus, '=', '=', kSame, kOldResult,
        false, {2, -1E400L, 0}},
   };
+  // clang-format on
   // Each outcome from the start state and from the second input (Down arrow), so that
   // "as before" is told from a colour the calculation sets.
   for (bool fromSecondInput : {false, true}) {
@@ -159,7 +159,13 @@ TEST_F(TwoOperandTest, EveryOutcomeOfTheCalculation) {
 }
 
 TEST_F(TwoOperandTest, TheCalculationsOwnBoxesHaveTheirCaptionsAndFlags) {
-  struct Case { const char* first; const char* second; const char* operation; const char* caption; unsigned flags; };
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* operation;
+    const char* caption;
+    unsigned flags;
+  };
   const Case cases[] = {
       {"7", "2", "", "Вычисление", MB_ICONQUESTION | MB_SYSTEMMODAL},
       {"8", "0", "/", "ОШИБКА!!!", MB_ICONWARNING | MB_SYSTEMMODAL},
@@ -263,6 +269,7 @@ std::function<void(FormDriver&)> Key(int qtKey) {
 }
 
 TEST_F(TwoOperandTest, KeyboardFlowFromTheFirstValueToTheResult) {
+  // clang-format off
   const FlowStep steps[] = {
       {Keys("12.5"), "first value, '.' for the comma", "Edit1", "12,5", "", "", "", clMaroon, 'W', 'S', 1, {}},
       {Keys("\r"), "Enter: on to the operation box", "ComboBox1", "12,5", "", "", "", clMaroon, 'S', 'S', 1, {}},
@@ -277,6 +284,7 @@ TEST_F(TwoOperandTest, KeyboardFlowFromTheFirstValueToTheResult) {
       {Keys("*"), "an operator into the emptied box", "Edit2", "3", "*", "4", "6,25", clMaroon, 'S', 'W', 2, {}},
       {Keys("\r"), "Enter", "EditResult", "3", "*", "4", "12", clAqua, 'S', 'S', 3, {}},
   };
+  // clang-format on
   for (const FlowStep& s : steps) {
     SCOPED_TRACE(s.what);
     dialogs.messages.clear();
@@ -373,7 +381,7 @@ TEST_F(TwoOperandTest, CopyCutAndPasteKeysDoNothingInTheSecondInput) {
   QClipboard* clipboard = QApplication::clipboard();
   Write(ui, "Edit2", "45");
   ui.Focus("Edit2");
-  ui.Press(Qt::Key_A, Qt::ControlModifier);  // discarded too: no select-all by the key
+  ui.Press(Qt::Key_A, Qt::ControlModifier);                              // discarded too: no select-all by the key
   QTest::keyClick(ui.Widget("Edit2"), Qt::Key_Home, Qt::ShiftModifier);  // select "45"
   ASSERT_EQ(zelmarin->Edit2.SelLength(), 2);
   clipboard->setText(QStringLiteral("123"));
@@ -406,6 +414,7 @@ struct BoxKey {
 };
 
 TEST_F(TwoOperandTest, TypingIntoTheBoxLeavesOneOperatorAndMovesOnToTheSecondValue) {
+  // clang-format off
   const BoxKey cases[] = {
       {"", "+", "+", true}, {"", "-", "-", true}, {"", "/", "/", true},
       {"", "*", "*", true}, {"", "%", "%", true}, {"", "^", "^", true},
@@ -414,6 +423,7 @@ TEST_F(TwoOperandTest, TypingIntoTheBoxLeavesOneOperatorAndMovesOnToTheSecondVal
       {"+", "\b", "+", false}, {"+", "5", "+", false}, {"+", "\r", "+", false},
       {"", "a", "", false}, {"", "=", "", false}, {"", ",", "", false}, {"", " ", "", false},
   };
+  // clang-format on
   for (const BoxKey& c : cases) {
     SCOPED_TRACE(std::string("'") + c.before + "' + '" + c.key + "'");
     Restart();
@@ -435,7 +445,12 @@ TEST_F(TwoOperandTest, TypingIntoTheBoxLeavesOneOperatorAndMovesOnToTheSecondVal
 }
 
 TEST_F(TwoOperandTest, PickingAnOperatorShowsItWithBothInputsInTheShadowColour) {
-  struct Case { const char* before; std::function<void(FormDriver&)> pick; const char* after; };
+  struct Case {
+    const char* before;
+    std::function<void(FormDriver&)> pick;
+    const char* after;
+  };
+  // clang-format off
   const Case cases[] = {
       {"", [](FormDriver& ui) { ui.PickItem("ComboBox1", "*"); }, "*"},
       {"+", [](FormDriver& ui) { ui.PickItem("ComboBox1", "^"); }, "^"},
@@ -445,6 +460,7 @@ TEST_F(TwoOperandTest, PickingAnOperatorShowsItWithBothInputsInTheShadowColour) 
       {"", [](FormDriver& ui) { ui.Focus("ComboBox1"); ui.Press(Qt::Key_Down); }, "+"},
       {"", [](FormDriver& ui) { ui.Focus("ComboBox1"); ui.Press(Qt::Key_Down); ui.Press(Qt::Key_Down); }, "-"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("'") + c.before + "' -> '" + c.after + "'");
     Restart();

@@ -184,8 +184,7 @@ void DoubleClickAt(QWidget* widget, QPoint at) {
   QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-MouseDrag::MouseDrag(QWidget* widget, QPoint at, Qt::MouseButton button)
-    : widget_(widget), at_(at), button_(button) {
+MouseDrag::MouseDrag(QWidget* widget, QPoint at, Qt::MouseButton button) : widget_(widget), at_(at), button_(button) {
   QTest::mousePress(widget_, button_, Qt::NoModifier, at_);
 }
 

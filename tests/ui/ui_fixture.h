@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QPoint>
 #include <qnamespace.h>
+#include <QPoint>
 
 #include <functional>
 #include <string>

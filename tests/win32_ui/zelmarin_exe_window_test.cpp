@@ -80,7 +80,10 @@ HWND ChildWithText(HWND parent, const std::wstring& text) {
 
 // A shown top-level window of that caption, or nullptr.
 HWND ShownWindow(const std::wstring& caption) {
-  struct Search { const std::wstring* caption; HWND found; } search{&caption, nullptr};
+  struct Search {
+    const std::wstring* caption;
+    HWND found;
+  } search{&caption, nullptr};
   EnumWindows(
       [](HWND hwnd, LPARAM context) -> BOOL {
         auto* s = reinterpret_cast<Search*>(context);
@@ -96,7 +99,10 @@ HWND ShownWindow(const std::wstring& caption) {
 
 // The shown window of the program's form class owned by `owner` (the side panels have no caption).
 HWND ShownPanelOf(HWND owner) {
-  struct Search { HWND owner; HWND found; } search{owner, nullptr};
+  struct Search {
+    HWND owner;
+    HWND found;
+  } search{owner, nullptr};
   EnumWindows(
       [](HWND hwnd, LPARAM context) -> BOOL {
         auto* s = reinterpret_cast<Search*>(context);
@@ -296,7 +302,8 @@ TEST_F(ZelmarinExe, ChangeOfTheSecondInputEndsTheWaitingOperation) {
   Key(VK_UP);
   ASSERT_TRUE(WaitUntil([&] { return HasFocus(edit1_); }));
   Type(L"2");
-  EXPECT_TRUE(WaitUntil([&] { return TextOf(edit1_) == L"52"; })) << "Edit1 shows " << TextOf(edit1_).size() << " characters";
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(edit1_) == L"52"; }))
+      << "Edit1 shows " << TextOf(edit1_).size() << " characters";
 }
 
 // Key-press handlers discard characters by reference, and the maximum length limits

@@ -29,9 +29,8 @@ void TApplication::Initialize(int&, char**) {
   if (qt_) return;
   qt_ = std::make_unique<layer::win32::Application>();
   layer::win32::FormClass();
-  SetMessageSink([](const std::string& text, const std::string& caption, unsigned flags) {
-    MessageBox(text, caption, flags);
-  });
+  SetMessageSink(
+      [](const std::string& text, const std::string& caption, unsigned flags) { MessageBox(text, caption, flags); });
 }
 
 void TApplication::SetTitle(const std::string& title) { SetApplicationTitle(title); }

@@ -2,8 +2,8 @@
 
 #include "window_layer/dispatch.h"
 #include "window_layer/form.h"
-#include "window_layer/win32/window_move.h"
 #include "window_layer/win32/win32.h"
+#include "window_layer/win32/window_move.h"
 
 using WidgetRecord = layer::win32::Widget;
 
@@ -69,8 +69,14 @@ RECT BoundsOf(HWND hwnd) {
 }
 }  // namespace
 
-int TControl::Left() const { PrepareForm(); return BoundsOf(widget_->hwnd).left; }
-int TControl::Top() const { PrepareForm(); return BoundsOf(widget_->hwnd).top; }
+int TControl::Left() const {
+  PrepareForm();
+  return BoundsOf(widget_->hwnd).left;
+}
+int TControl::Top() const {
+  PrepareForm();
+  return BoundsOf(widget_->hwnd).top;
+}
 int TControl::Width() const {
   PrepareForm();
   const RECT r = BoundsOf(widget_->hwnd);

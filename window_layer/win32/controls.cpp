@@ -5,11 +5,11 @@
 
 #include "window_layer/buttons.h"
 #include "window_layer/combo_box.h"
+#include "window_layer/dispatch.h"
 #include "window_layer/edit.h"
 #include "window_layer/fonts.h"
 #include "window_layer/form.h"
 #include "window_layer/labels.h"
-#include "window_layer/dispatch.h"
 #include "window_layer/win32/win32.h"
 
 using layer::win32::Kind;
@@ -162,7 +162,8 @@ void TEdit::RouteChange() {
 // CBS_DROPDOWN: an edit field and a list. The user's typing comes as CBN_EDITCHANGE, a
 // pick from the list as CBN_SELCHANGE; WM_SETTEXT from the program raises neither.
 TComboBox::TComboBox(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
-  WidgetRecord* widget = MakeWidget(Kind::Combo, parent, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0);
+  WidgetRecord* widget =
+      MakeWidget(Kind::Combo, parent, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0);
   Attach(widget);
   // Keys, characters and the mouse come to the box's own edit.
   layer::win32::RouteChildOf(widget, GetWindow(widget->hwnd, GW_CHILD));

@@ -38,7 +38,8 @@ void DrawPictureButton(const WidgetRecord& widget, const DRAWITEMSTRUCT& item) {
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   DrawFrameControl(item.hDC, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
   const TGlyph& glyph = widget.glyph;
-  if (glyph.Width > 0 && glyph.Height > 0 && glyph.Pixels.size() == static_cast<std::size_t>(glyph.Width) * glyph.Height) {
+  if (glyph.Width > 0 && glyph.Height > 0 &&
+      glyph.Pixels.size() == static_cast<std::size_t>(glyph.Width) * glyph.Height) {
     const TColor transparent = glyph.Pixels[static_cast<std::size_t>(glyph.Height - 1) * glyph.Width];
     const int left = (r.right - r.left - glyph.Width) / 2 + (pressed ? 1 : 0);
     const int top = (r.bottom - r.top - glyph.Height) / 2 + (pressed ? 1 : 0);
@@ -83,12 +84,15 @@ void RouteCommand(WPARAM wParam, LPARAM lParam) {
     case Kind::Edit:
       if (code == EN_CHANGE) static_cast<TEdit*>(widget->control)->RouteChange();
       break;
-    case Kind::Button: case Kind::PictureButton: case Kind::Radio:
+    case Kind::Button:
+    case Kind::PictureButton:
+    case Kind::Radio:
       if (code == BN_CLICKED) widget->control->RouteClick();
       break;
     case Kind::Combo:
       if (code == CBN_SELCHANGE) {
-        static_cast<TComboBox*>(widget->control)->RoutePicked(static_cast<int>(SendMessageW(widget->hwnd, CB_GETCURSEL, 0, 0)));
+        static_cast<TComboBox*>(widget->control)
+            ->RoutePicked(static_cast<int>(SendMessageW(widget->hwnd, CB_GETCURSEL, 0, 0)));
       } else if (code == CBN_EDITCHANGE) {
         static_cast<TComboBox*>(widget->control)->RouteEdited();
       }
@@ -105,12 +109,16 @@ bool HandleFormMessage(TForm& form, HWND hwnd, UINT message, WPARAM wParam, LPAR
       RouteCommand(wParam, lParam);
       result = 0;
       return true;
-    case WM_CTLCOLOREDIT: case WM_CTLCOLORSTATIC: case WM_CTLCOLORBTN: case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
       return ControlColors(hwnd, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), result);
     case WM_ERASEBKGND: {
       RECT r{};
       GetClientRect(hwnd, &r);
-      FillRect(reinterpret_cast<HDC>(wParam), &r, widget.brush != nullptr ? widget.brush : GetSysColorBrush(COLOR_BTNFACE));
+      FillRect(reinterpret_cast<HDC>(wParam), &r,
+               widget.brush != nullptr ? widget.brush : GetSysColorBrush(COLOR_BTNFACE));
       result = 1;
       return true;
     }
@@ -140,17 +148,25 @@ bool HandleFormMessage(TForm& form, HWND hwnd, UINT message, WPARAM wParam, LPAR
         return true;
       }
       return false;
-    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
-      const int button = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK ? 0
-                         : message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK ? 1 : 2;
-      const bool doubleClick = message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: {
+      const int button = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK   ? 0
+                         : message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK ? 1
+                                                                                    : 2;
+      const bool doubleClick =
+          message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
       form.RouteMousePress(button, layer::win32::CurrentShift() | (doubleClick ? ssDouble : 0u),
                            static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), doubleClick);
       result = 0;
       return true;
     }
-    case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
       const int button = message == WM_LBUTTONUP ? 0 : message == WM_RBUTTONUP ? 1 : 2;
       POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
       RECT client{};
@@ -160,7 +176,8 @@ bool HandleFormMessage(TForm& form, HWND hwnd, UINT message, WPARAM wParam, LPAR
       return true;
     }
     case WM_MOUSEMOVE:
-      form.RouteMouseMove(layer::win32::CurrentShift(), static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      form.RouteMouseMove(layer::win32::CurrentShift(), static_cast<short>(LOWORD(lParam)),
+                          static_cast<short>(HIWORD(lParam)));
       result = 0;
       return true;
     case WM_ACTIVATE:
@@ -185,8 +202,7 @@ bool HandleFormMessage(TForm& form, HWND hwnd, UINT message, WPARAM wParam, LPAR
       form.Close();
       result = 0;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -254,7 +270,9 @@ TForm::~TForm() {
 }
 
 std::string TForm::Caption() const { return layer::win32::Narrow(layer::win32::WindowText(window_->hwnd)); }
-void TForm::SetCaption(const std::string& caption) { SetWindowTextW(window_->hwnd, layer::win32::Wide(caption).c_str()); }
+void TForm::SetCaption(const std::string& caption) {
+  SetWindowTextW(window_->hwnd, layer::win32::Wide(caption).c_str());
+}
 
 namespace {
 RECT OuterRect(HWND hwnd) {
@@ -398,7 +416,8 @@ void TForm::ShowModal() {
 bool TForm::Active() const { return GetActiveWindow() == window_->hwnd; }
 
 void TForm::SetIcon(const std::string& imagePath) {
-  auto icon = static_cast<HICON>(LoadImageW(nullptr, layer::win32::Wide(imagePath).c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+  auto icon =
+      static_cast<HICON>(LoadImageW(nullptr, layer::win32::Wide(imagePath).c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
   if (icon != nullptr) {
     SendMessageW(window_->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     SendMessageW(window_->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
@@ -415,7 +434,10 @@ HICON IconFromXpm(const char* const* xpm) {
       perPixel <= 0 || perPixel > 2) {
     return nullptr;
   }
-  struct Entry { std::string key; DWORD argb; };
+  struct Entry {
+    std::string key;
+    DWORD argb;
+  };
   std::vector<Entry> table;
   for (int i = 0; i < colours; ++i) {
     const std::string line = xpm[1 + i];
@@ -450,7 +472,10 @@ HICON IconFromXpm(const char* const* xpm) {
       const std::string key(row + static_cast<std::ptrdiff_t>(x) * perPixel, static_cast<std::size_t>(perPixel));
       DWORD argb = 0;
       for (const Entry& e : table) {
-        if (e.key == key) { argb = e.argb; break; }
+        if (e.key == key) {
+          argb = e.argb;
+          break;
+        }
       }
       pixels[y * width + x] = argb;
     }

@@ -209,8 +209,13 @@ PlainHelp ToPlainText(const std::string& html) {
       continue;
     }
     if (html[i] == '&') {
-      struct Entity { const char* name; const char* text; };
-      static const Entity kEntities[] = {{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&nbsp;", " "}, {"&laquo;", "\xC2\xAB"}, {"&raquo;", "\xC2\xBB"}, {"&mdash;", "\xE2\x80\x94"}};
+      struct Entity {
+        const char* name;
+        const char* text;
+      };
+      static const Entity kEntities[] = {
+          {"&amp;", "&"},  {"&lt;", "<"},           {"&gt;", ">"},           {"&quot;", "\""},
+          {"&nbsp;", " "}, {"&laquo;", "\xC2\xAB"}, {"&raquo;", "\xC2\xBB"}, {"&mdash;", "\xE2\x80\x94"}};
       bool decoded = false;
       for (const Entity& e : kEntities) {
         if (html.compare(i, std::string(e.name).size(), e.name) == 0) {
@@ -246,14 +251,9 @@ LRESULT CALLBACK HelpProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
       if (HWND text = GetWindow(hwnd, GW_CHILD)) MoveWindow(text, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
       return 0;
-    case WM_CLOSE:
-      ShowWindow(hwnd, SW_HIDE);
-      return 0;
-    case WM_DESTROY:
-      TheHelpWindow() = nullptr;
-      return 0;
-    default:
-      return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_CLOSE: ShowWindow(hwnd, SW_HIDE); return 0;
+    case WM_DESTROY: TheHelpWindow() = nullptr; return 0;
+    default: return DefWindowProcW(hwnd, message, wParam, lParam);
   }
 }
 
@@ -275,8 +275,9 @@ HWND HelpWindow() {
   (void)registered;
   window = CreateWindowExW(0, L"ZelmarinHelp", L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 520, 420,
                            nullptr, nullptr, layer::win32::Instance(), nullptr);
-  HWND text = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
-                              0, 0, 0, 0, window, nullptr, layer::win32::Instance(), nullptr);
+  HWND text =
+      CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
+                      0, 0, 0, 0, window, nullptr, layer::win32::Instance(), nullptr);
   SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   RECT client{};
   GetClientRect(window, &client);

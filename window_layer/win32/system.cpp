@@ -101,9 +101,15 @@ namespace {
 
 int ButtonOfMessage(UINT message) {
   switch (message) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: return 0;
-    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return 1;
-    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: return 2;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK: return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK: return 1;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK: return 2;
     default: return -1;
   }
 }
@@ -119,9 +125,7 @@ bool Route(Widget* widget, HWND hwnd, WNDPROC system, UINT message, WPARAM wPara
   if (hwnd != widget->hwnd) MapWindowPoints(hwnd, widget->hwnd, &inControl, 1);
   switch (message) {
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-      control->RouteKey(static_cast<std::uint16_t>(wParam), CurrentShift(), -1);
-      return false;
+    case WM_SYSKEYDOWN: control->RouteKey(static_cast<std::uint16_t>(wParam), CurrentShift(), -1); return false;
     case WM_CHAR: {
       const auto typed = static_cast<char32_t>(wParam);
       const int character = static_cast<unsigned char>(UnicodeToCp1251(typed));
@@ -137,20 +141,27 @@ bool Route(Widget* widget, HWND hwnd, WNDPROC system, UINT message, WPARAM wPara
       result = CallWindowProcW(system, hwnd, message, handedOn, lParam);
       return true;
     }
-    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: {
       const int button = ButtonOfMessage(message);
       if (control->StartsWindowMove(button, inControl.x, inControl.y)) {
         result = 0;
         return true;
       }
-      const bool doubleClick = message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+      const bool doubleClick =
+          message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
       result = CallWindowProcW(system, hwnd, message, wParam, lParam);
       control->RouteMousePress(button, CurrentShift() | (doubleClick ? ssDouble : 0u), inControl.x, inControl.y,
                                doubleClick);
       return true;
     }
-    case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
       result = CallWindowProcW(system, hwnd, message, wParam, lParam);
       RECT client{};
       GetClientRect(widget->hwnd, &client);
@@ -180,8 +191,7 @@ bool Route(Widget* widget, HWND hwnd, WNDPROC system, UINT message, WPARAM wPara
       result = 0;
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

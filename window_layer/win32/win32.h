@@ -26,6 +26,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+// After <windows.h>, whose types it uses.
 #include <shellapi.h>
 #undef MessageBox
 #undef SendMessage

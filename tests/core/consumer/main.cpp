@@ -19,8 +19,7 @@ int main() {
   } catch (const Exception& e) {
     failure = e.ClassName() + ": " + Cp1251ToUtf8(e.Message());
   }
-  const bool ok = sum == "3,5" && flag && boxes.size() == 1 &&
-                  boxes[0] == "Делить на 0 нельзя !!!|ОШИБКА!!!|4144" &&
+  const bool ok = sum == "3,5" && flag && boxes.size() == 1 && boxes[0] == "Делить на 0 нельзя !!!|ОШИБКА!!!|4144" &&
                   failure == "ERangeError: Сумасшедшая цифра получается !";
   std::printf("%s %s | %s | %s\n", ok ? "ok" : "FAIL", sum.c_str(), boxes.empty() ? "" : boxes[0].c_str(),
               failure.c_str());

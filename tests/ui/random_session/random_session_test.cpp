@@ -84,7 +84,8 @@ void KeyClick(QWidget* target, int key, Qt::KeyboardModifiers modifiers) {
     text = (modifiers & Qt::ShiftModifier) ? QChar(key) : QChar(key).toLower();
   } else {
     switch (key) {
-      case Qt::Key_Return: case Qt::Key_Enter: text = QStringLiteral("\r"); break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: text = QStringLiteral("\r"); break;
       case Qt::Key_Backspace: text = QStringLiteral("\b"); break;
       case Qt::Key_Tab: text = QStringLiteral("\t"); break;
       case Qt::Key_Escape: text = QChar(0x1b); break;
@@ -134,7 +135,9 @@ class RandomSession {
   std::uint64_t Pick(std::uint64_t n) { return n == 0 ? 0 : random_() % n; }
   bool Chance(int percent) { return static_cast<int>(Pick(100)) < percent; }
   template <class T>
-  const T& OneOf(const std::vector<T>& items) { return items[Pick(items.size())]; }
+  const T& OneOf(const std::vector<T>& items) {
+    return items[Pick(items.size())];
+  }
 
   void Note(std::string action) {
     if (trace_) std::fprintf(stderr, "  %s\n", action.c_str());
@@ -189,10 +192,13 @@ class RandomSession {
     const std::vector<TControl*>& controls = form.Controls();
     TControl* control = controls.empty() || Chance(10) ? &form : controls[Pick(controls.size())];
     switch (Pick(10)) {
-      case 0: case 1: case 2: TypeCharacter(); break;
+      case 0:
+      case 1:
+      case 2: TypeCharacter(); break;
       case 3: PressKey(); break;
       case 4: Paste(); break;
-      case 5: case 6: Click(form, *control, false); break;
+      case 5:
+      case 6: Click(form, *control, false); break;
       case 7: Click(form, *control, true); break;
       case 8: MoveMouse(*control); break;
       default:
@@ -212,10 +218,12 @@ class RandomSession {
   }
 
   Qt::KeyboardModifiers Modifiers() {
+    // clang-format off
     static const std::vector<Qt::KeyboardModifiers> all = {
         Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
         Qt::ControlModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::AltModifier,
         Qt::AltModifier | Qt::ShiftModifier, Qt::MetaModifier, Qt::KeypadModifier};
+    // clang-format on
     return OneOf(all);
   }
 
@@ -241,11 +249,13 @@ class RandomSession {
     Note("type U+" + std::to_string(static_cast<unsigned>(c)) + " modifiers " + std::to_string(modifiers.toInt()) +
          " to " + target->objectName().toStdString());
     QTest::sendKeyEvent(QTest::Press, target, static_cast<Qt::Key>(key), text, modifiers);
-    if (QWidget* after = KeyTarget()) QTest::sendKeyEvent(QTest::Release, after, static_cast<Qt::Key>(key), text, modifiers);
+    if (QWidget* after = KeyTarget())
+      QTest::sendKeyEvent(QTest::Release, after, static_cast<Qt::Key>(key), text, modifiers);
   }
 
   // A key without a character of its own, or a letter with Ctrl or Alt.
   void PressKey() {
+    // clang-format off
     static const std::vector<int> keys = {
         Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
         Qt::Key_PageDown, Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Backtab,
@@ -256,6 +266,7 @@ class RandomSession {
         Qt::Key_0, Qt::Key_5, Qt::Key_9, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_CapsLock,
         Qt::Key_Print, Qt::Key_Pause, Qt::Key_Clear, Qt::Key_Copy, Qt::Key_Paste, Qt::Key_Cut, Qt::Key_Undo,
         Qt::Key_Redo};
+    // clang-format on
     QWidget* target = KeyTarget();
     if (target == nullptr) return;
     const int key = OneOf(keys);
@@ -269,10 +280,12 @@ class RandomSession {
 
   // A paste by Ctrl+V, Shift+Insert or the key of its own, of a text from the clipboard.
   void Paste() {
+    // clang-format off
     static const std::vector<std::string> texts = {
         "12345678901234567890123456789", "--5", "1E4933", "1E-4951", "1,,2", "-", std::string(300, '9'),
         "абв", "", "5E", "0,1", "-0", "1E", "E5", "3,14159265358979323846", "2147483648", "-2147483649",
         "1E4932", "\t7\n8\r\n", std::string(256, ','), "99999999999999999999E4900", " 42 "};
+    // clang-format on
     std::string text;
     if (Chance(70)) {
       text = OneOf(texts);
@@ -344,7 +357,8 @@ class RandomSession {
     QWidget* widget = control.Widget();
     if (!widget->isVisible()) return;
     Note("mouse over " + control.Name());
-    QTest::mouseMove(widget, QPoint(static_cast<int>(Pick(control.Width() + 1)), static_cast<int>(Pick(control.Height() + 1))));
+    QTest::mouseMove(widget,
+                     QPoint(static_cast<int>(Pick(control.Width() + 1)), static_cast<int>(Pick(control.Height() + 1))));
   }
 
   // The main window moved by the window system, often far out.
@@ -399,7 +413,10 @@ class RandomSession {
           QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
         }
         break;
-      case 1: QTest::keyClick(view, Chance(50) ? Qt::Key_Down : Qt::Key_Up); QTest::keyClick(view, Qt::Key_Return); break;
+      case 1:
+        QTest::keyClick(view, Chance(50) ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Return);
+        break;
       default: QTest::keyClick(view, Qt::Key_Escape); break;
     }
   }
@@ -457,14 +474,14 @@ class RandomSession {
     ui.Click("Button6");
     ui.Type("6\r");
     EXPECT_EQ(ui.Text("EditResult"), "42") << "after action " << step << " of seed " << seed_;
-    EXPECT_EQ(dialogs_.messages.size(), shown) << "after action " << step << " of seed " << seed_ << ": "
-                                               << dialogs_.messages.back().text;
+    EXPECT_EQ(dialogs_.messages.size(), shown)
+        << "after action " << step << " of seed " << seed_ << ": " << dialogs_.messages.back().text;
   }
 
   // Whatever failed on the way was one of the failures the calculator raises on purpose,
   // each in the words of the error report: none came from the layer or the run time.
   void CheckErrorReports() const {
-    static const std::vector<std::string> kinds = {"EConvertError", "EZeroDivide", "EOverflow",     "EInvalidOp",
+    static const std::vector<std::string> kinds = {"EConvertError", "EZeroDivide",  "EOverflow",      "EInvalidOp",
                                                    "ERangeError",   "EIntOverflow", "EPowerException"};
     const std::string apology = "Извините, ошибочка вышла - ";
     for (const ShownMessage& m : dialogs_.messages) {
