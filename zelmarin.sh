@@ -112,13 +112,13 @@ configure() {
 
 WINDOWS_BUILD_DIR=${ZELMARIN_WINDOWS_BUILD_DIR:-$BUILD_DIR-windows}
 
-# The Windows cross build of the core and its tests (the window layer has no Windows
-# back-end yet): optimised as the Linux build, without its debug information, which
-# takes the cross compiler a third of its time.
+# The Windows cross build of the program (the window layer's Win32 back-end), the core and
+# their tests, options set explicitly as configure does: optimised as the Linux build,
+# without its debug information, which takes the cross compiler a third of its time.
 build_windows() {
   cmake -S . -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
-        -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
+        -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DZELMARIN_WITH_UI=ON -DZELMARIN_WITH_TESTS=ON >/dev/null
   cmake --build "$WINDOWS_BUILD_DIR" -j "$JOBS"
 }
 
