@@ -280,23 +280,7 @@ void TForm::SetIcon(const char* const* xpm) {
   if (!pixmap.isNull() && QApplication::windowIcon().isNull()) QApplication::setWindowIcon(pixmap);
 }
 
-void TForm::AdjustWindowStyle(TCreateParams& Params) {
-  Params = TCreateParams{};
-  switch (borderStyle_) {
-    case TFormBorderStyle::bsSizeable: Params.Style |= WS_CAPTION | WS_THICKFRAME; break;
-    case TFormBorderStyle::bsSingle: Params.Style |= WS_CAPTION; break;
-    case TFormBorderStyle::bsDialog:
-      Params.Style |= WS_POPUP | WS_CAPTION;
-      Params.ExStyle |= WS_EX_DLGMODALFRAME;
-      break;
-    case TFormBorderStyle::bsNone: Params.Style |= WS_POPUP; break;
-  }
-  if (borderStyle_ == TFormBorderStyle::bsNone) return;
-  if (borderIcons_ & biSystemMenu) Params.Style |= WS_SYSMENU;
-  if (borderStyle_ == TFormBorderStyle::bsDialog) return;
-  if (borderIcons_ & biMinimize) Params.Style |= WS_MINIMIZEBOX;
-  if (borderIcons_ & biMaximize) Params.Style |= WS_MAXIMIZEBOX;
-}
+void TForm::AdjustWindowStyle(TCreateParams& Params) { Params = StandardWindowStyle(borderStyle_, borderIcons_); }
 
 int TForm::HitTest(int, int, int defaultAnswer) { return defaultAnswer; }
 

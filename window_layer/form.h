@@ -25,9 +25,6 @@
 
 class TMainMenu;
 
-enum class TFormBorderStyle { bsSizeable, bsSingle, bsDialog, bsNone };
-enum TBorderIconBits : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
-
 // Answers of a form's hit test (window_layer/drag.h tells what HTCAPTION does).
 constexpr int HTCLIENT = 1;
 constexpr int HTCAPTION = 2;

@@ -21,11 +21,6 @@ THelpHandler& Handler() {
   return handler;
 }
 
-bool HasAnchor(const std::string& helpText, const std::string& anchor) {
-  return helpText.find("name=\"" + anchor + "\"") != std::string::npos ||
-         helpText.find("id=\"" + anchor + "\"") != std::string::npos;
-}
-
 // The help text itself: the help file's page, under the address help:<file name>, so that
 // the links between its topics ("#...") are followed, and remembered, as in a browser.
 class HelpText : public QTextBrowser {
@@ -168,16 +163,6 @@ std::string LoadHelpText(const std::string& fileName) {
     if (file.open(QIODevice::ReadOnly)) return file.readAll().toStdString();
   }
   return {};
-}
-
-std::string HelpAnchorForContext(const std::string& helpText, int context) {
-  const std::string anchor = "context-" + std::to_string(context);
-  return HasAnchor(helpText, anchor) ? anchor : std::string();
-}
-
-std::string HelpAnchorForKeyword(const std::string& helpText, const std::string& keywordCp1251) {
-  const std::string anchor = "keyword-" + Cp1251ToUtf8(keywordCp1251);
-  return HasAnchor(helpText, anchor) ? anchor : std::string();
 }
 
 bool HelpContext(int context) { return Open(HelpAnchorForContext(LoadHelpText(ApplicationHelpFile()), context)); }

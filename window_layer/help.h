@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "window_layer/help_anchors.h"
+
 // What the help window was asked for: the file, the anchor found (empty: contents).
 struct THelpRequest {
   std::string File;
@@ -25,9 +27,5 @@ void CloseHelpWindow();
 using THelpHandler = std::function<void(const THelpRequest&)>;
 THelpHandler SetHelpHandler(THelpHandler handler);
 
-// The anchor that a request for a context or keyword opens in the help text, empty for
-// the contents (for tests of the shipped help).
-std::string HelpAnchorForContext(const std::string& helpText, int context);
-std::string HelpAnchorForKeyword(const std::string& helpText, const std::string& keywordCp1251);
 // The text of the application's help file, or empty when it cannot be found.
 std::string LoadHelpText(const std::string& fileName);

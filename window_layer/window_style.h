@@ -28,6 +28,13 @@ struct TCreateParams {
   std::uint32_t ExStyle = 0;
 };
 
+enum class TFormBorderStyle { bsSizeable, bsSingle, bsDialog, bsNone };
+enum TBorderIconBits : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+
+// The standard parameters of a form with this border style and these border icons, what
+// TForm::AdjustWindowStyle gives before a form adjusts them.
+TCreateParams StandardWindowStyle(TFormBorderStyle borderStyle, unsigned borderIcons);
+
 // What the window system makes of a style word (for tests and the layer).
 struct TWindowKind {
   bool Frameless = false;   // no title bar

@@ -149,11 +149,6 @@ THelpHandler& HelpHandler() {
   return handler;
 }
 
-bool HasAnchor(const std::string& helpText, const std::string& anchor) {
-  return helpText.find("name=\"" + anchor + "\"") != std::string::npos ||
-         helpText.find("id=\"" + anchor + "\"") != std::string::npos;
-}
-
 // The help text as lines of plain text, and where each anchor begins in it.
 struct PlainHelp {
   std::wstring text;
@@ -339,16 +334,6 @@ std::string LoadHelpText(const std::string& fileName) {
   while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
   CloseHandle(file);
   return text;
-}
-
-std::string HelpAnchorForContext(const std::string& helpText, int context) {
-  const std::string anchor = "context-" + std::to_string(context);
-  return HasAnchor(helpText, anchor) ? anchor : std::string();
-}
-
-std::string HelpAnchorForKeyword(const std::string& helpText, const std::string& keywordCp1251) {
-  const std::string anchor = "keyword-" + Cp1251ToUtf8(keywordCp1251);
-  return HasAnchor(helpText, anchor) ? anchor : std::string();
 }
 
 bool HelpContext(int context) { return Open(HelpAnchorForContext(LoadHelpText(ApplicationHelpFile()), context)); }
