@@ -41,9 +41,6 @@ void WriteScientific18(char* out, std::size_t size, long double magnitude) {
 
 bool TrapsEnabled() { return fegetexcept() != 0; }
 
-long double Sin(long double x) { return sinl(x); }
-long double Cos(long double x) { return cosl(x); }
-long double Tan(long double x) { return tanl(x); }
 long double Exp(long double x) { return expl(x); }
 
 #else  // mingw-w64
@@ -158,12 +155,13 @@ bool TrapsEnabled() {
   return ((~control & 0x3F) | (~(mxcsr >> 7) & 0x3F)) != 0;
 }
 
-long double Sin(long double x) { return portable::Sin(x); }
-long double Cos(long double x) { return portable::Cos(x); }
-long double Tan(long double x) { return portable::Tan(x); }
 long double Exp(long double x) { return portable::Exp(x); }
 
 #endif
+
+long double Sin(long double x) { return portable::Sin(x); }
+long double Cos(long double x) { return portable::Cos(x); }
+long double Tan(long double x) { return portable::Tan(x); }
 
 namespace portable {
 
@@ -250,83 +248,106 @@ void TimesHalfPi(u64 high, u64 low, int power, long double& hi, long double& lo)
 }
 
 // ---- Arithmetic on unevaluated sums hi + lo, each part an extended value ----
-// Exact under rounding to nearest: TwoSum and TwoProduct give the rounded result and its
-// rounding error (Knuth; Dekker, with the split at 32 bits of the 64-bit significand).
+// Exact under rounding to nearest at the x87's 64 bits: TwoSum and TwoProduct give the
+// rounded result and its rounding error (Knuth; Dekker, with the split at 32 bits of the
+// 64-bit significand). A sum is kept normalised, |lo| at most half a unit of hi's last
+// place, so that hi is the sum rounded once; it carries about 128 bits.
 
 struct Wide {
   long double hi;
   long double lo;
 };
 
-Wide TwoSum(long double a, long double b) {
+constexpr Wide TwoSum(long double a, long double b) {
   const long double sum = a + b;
   const long double bPart = sum - a;
   return {sum, (a - (sum - bPart)) + (b - bPart)};
 }
 
-void Split(long double a, long double& high, long double& low) {
+// TwoSum for |a| >= |b|.
+constexpr Wide QuickTwoSum(long double a, long double b) {
+  const long double sum = a + b;
+  return {sum, b - (sum - a)};
+}
+
+constexpr void Split(long double a, long double& high, long double& low) {
   const long double c = a * 4294967297.0L;  // 2^32 + 1
   high = c - (c - a);
   low = a - high;
 }
 
-Wide TwoProduct(long double a, long double b) {
+constexpr Wide TwoProduct(long double a, long double b) {
   const long double product = a * b;
-  long double aHigh, aLow, bHigh, bLow;
+  long double aHigh = 0, aLow = 0, bHigh = 0, bLow = 0;
   Split(a, aHigh, aLow);
   Split(b, bHigh, bLow);
   return {product, ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow};
 }
 
-// 1/n!, for the series below.
-constexpr long double InverseFactorial(int n) {
-  long double f = 1;
-  for (int k = 2; k <= n; ++k) f *= k;
-  return 1 / f;
+constexpr Wide Add(Wide a, Wide b) {
+  Wide sum = TwoSum(a.hi, b.hi);
+  const Wide low = TwoSum(a.lo, b.lo);
+  sum = QuickTwoSum(sum.hi, sum.lo + low.hi);
+  return QuickTwoSum(sum.hi, sum.lo + low.lo);
 }
 
-// sin(hi + lo) and cos(hi + lo) for |hi + lo| up to about pi/4, |lo| within a unit of
-// hi's last place, left unrounded as hi + lo. Taylor series: the leading terms with
-// exact products and sums, the rest (below 1/60 of the result) in plain extended
-// arithmetic. The error stays within a few hundredths of a unit of the last place, so
-// that the one rounding at the end is nearly always the correct one, as glibc's is.
-Wide SinKernel(long double hi, long double lo) {
-  // sin(hi + lo) = sin hi + lo cos hi = hi + hi z (-1/6 + Q(z)) + lo (1 - z/2), z = hi^2.
-  const Wide z = TwoProduct(hi, hi);
-  long double q = 0;
-  for (int k = 11; k >= 2; --k) q = q * z.hi + (k % 2 == 0 ? 1 : -1) * InverseFactorial(2 * k + 1);
-  q *= z.hi;  // z/5! - z^2/7! + ...
-  // -1/6 in two parts.
-  static const long double kSixthHigh = -1.0L / 6;
-  static const long double kSixthLow = [] {
-    const Wide sixTimes = TwoProduct(kSixthHigh, 6.0L);  // about -1
-    return -((1.0L + sixTimes.hi) + sixTimes.lo) / 6;
-  }();
-  const Wide hz = TwoProduct(hi, z.hi);              // hi z
-  const Wide cubic = TwoProduct(hz.hi, kSixthHigh);  // -hi z / 6, its leading part
-  const long double cubicRest = cubic.lo + hz.hi * kSixthLow + (hz.lo + hi * z.lo) * kSixthHigh;
-  const Wide sum = TwoSum(hi, cubic.hi);
-  const long double rest = cubicRest + hz.hi * q + lo * (1.0L - z.hi / 2);
-  return TwoSum(sum.hi, sum.lo + rest);
+constexpr Wide Multiply(Wide a, Wide b) {
+  const Wide product = TwoProduct(a.hi, b.hi);
+  return QuickTwoSum(product.hi, product.lo + (a.hi * b.lo + a.lo * b.hi));
 }
 
-Wide CosKernel(long double hi, long double lo) {
-  // cos(hi + lo) = cos hi - lo sin hi = 1 - z/2 + z^2 R(z) - lo hi, z = hi^2.
-  const Wide z = TwoProduct(hi, hi);
-  long double r = 0;
-  for (int k = 12; k >= 2; --k) r = r * z.hi + (k % 2 == 0 ? 1 : -1) * InverseFactorial(2 * k);
-  const Wide sum = TwoSum(1.0L, -z.hi / 2);
-  const long double rest = -z.lo / 2 + (z.hi * z.hi) * r - lo * hi;
-  return TwoSum(sum.hi, sum.lo + rest);
-}
-
-// a / b of unevaluated sums, left unrounded: the rounded quotient and one correction.
-Wide Divide(Wide a, Wide b) {
+// a / b: the rounded quotient of the leading parts and one correction from the exact
+// remainder.
+constexpr Wide Divide(Wide a, Wide b) {
   const long double quotient = a.hi / b.hi;
   const Wide back = TwoProduct(quotient, b.hi);
   const long double remainder = ((a.hi - back.hi) - back.lo + a.lo) - quotient * b.lo;
-  return TwoSum(quotient, remainder / b.hi);
+  return QuickTwoSum(quotient, remainder / b.hi);
 }
+
+// The Taylor coefficients (-1)^k / n! for n = 0 .. kLastTerm, k = n / 2, as sums, worked
+// out by the compiler in the same extended arithmetic (n! / (n - 1)! one division at a
+// time, each good to about 2^-127).
+constexpr int kLastTerm = 33;
+struct Coefficients {
+  Wide of[kLastTerm + 1];
+};
+constexpr Coefficients MakeCoefficients() {
+  Coefficients c{};
+  Wide inverse{1.0L, 0.0L};
+  c.of[0] = inverse;
+  for (int n = 1; n <= kLastTerm; ++n) {
+    inverse = Divide(inverse, Wide{static_cast<long double>(n), 0.0L});
+    const bool negative = (n / 2) % 2 == 1;
+    c.of[n] = negative ? Wide{-inverse.hi, -inverse.lo} : inverse;
+  }
+  return c;
+}
+constexpr Coefficients kTaylor = MakeCoefficients();
+
+// sin r and cos r for r = hi + lo, |r| up to about pi/4, as sums of about 128 bits. The
+// series stop where the next term falls below 2^-128 of the result (at pi/4 the terms of
+// r^33 and r^32), so that the one rounding at the end is the correct rounding of the
+// exact value but where that lies within about 2^-60 of a unit from a midpoint.
+Wide SinKernel(Wide r) {
+  // r + r z (-1/3! + z/5! - ...), z = r^2.
+  const Wide z = Multiply(r, r);
+  Wide p = kTaylor.of[kLastTerm];
+  for (int n = kLastTerm - 2; n >= 3; n -= 2) p = Add(kTaylor.of[n], Multiply(z, p));
+  return Add(r, Multiply(Multiply(r, z), p));
+}
+
+Wide CosKernel(Wide r) {
+  // 1 + z (-1/2! + z/4! - ...), z = r^2.
+  const Wide z = Multiply(r, r);
+  Wide q = kTaylor.of[kLastTerm - 1];
+  for (int n = kLastTerm - 3; n >= 2; n -= 2) q = Add(kTaylor.of[n], Multiply(z, q));
+  return Add(Wide{1.0L, 0.0L}, Multiply(z, q));
+}
+
+// Below 2^-33 (and unreduced) sin x and tan x round to x itself, within far less than
+// half a unit; answered first so that -0 keeps its sign.
+bool RoundsToItself(const ExtendedFields& fields) { return fields.exponent < 0x3FFF - 33; }
 
 }  // namespace
 
@@ -411,9 +432,10 @@ int ReduceByHalfPi(long double x, long double& hi, long double& lo) {
 long double Sin(long double x) {
   const ExtendedFields fields = FieldsOf(x);
   if (fields.exponent == 0x7FFF) return x - x;  // INF: invalid; NaN stays NaN
-  long double hi, lo;
-  const int quadrant = ReduceByHalfPi(x, hi, lo);
-  const Wide w = (quadrant & 1) ? CosKernel(hi, lo) : SinKernel(hi, lo);
+  if (RoundsToItself(fields)) return x;
+  Wide r;
+  const int quadrant = ReduceByHalfPi(x, r.hi, r.lo);
+  const Wide w = (quadrant & 1) ? CosKernel(r) : SinKernel(r);
   const long double value = w.hi + w.lo;
   return quadrant >= 2 ? -value : value;
 }
@@ -421,9 +443,9 @@ long double Sin(long double x) {
 long double Cos(long double x) {
   const ExtendedFields fields = FieldsOf(x);
   if (fields.exponent == 0x7FFF) return x - x;
-  long double hi, lo;
-  const int quadrant = ReduceByHalfPi(x, hi, lo);
-  const Wide w = (quadrant & 1) ? SinKernel(hi, lo) : CosKernel(hi, lo);
+  Wide r;
+  const int quadrant = ReduceByHalfPi(x, r.hi, r.lo);
+  const Wide w = (quadrant & 1) ? SinKernel(r) : CosKernel(r);
   const long double value = w.hi + w.lo;
   return (quadrant == 1 || quadrant == 2) ? -value : value;
 }
@@ -431,14 +453,12 @@ long double Cos(long double x) {
 long double Tan(long double x) {
   const ExtendedFields fields = FieldsOf(x);
   if (fields.exponent == 0x7FFF) return x - x;
-  long double hi, lo;
-  const int quadrant = ReduceByHalfPi(x, hi, lo);
-  // Right beside a pole (the reduced argument below 2^-32, where tan r = r within far
-  // less than a unit): -1 / r of the rounded r, as glibc forms it there.
-  if ((quadrant & 1) && std::fabs(hi) < 0x1p-32L) return -1.0L / (hi + lo);
-  const Wide sine = SinKernel(hi, lo);
-  const Wide cosine = CosKernel(hi, lo);
-  // sin / cos; in the odd quadrants -cos / sin.
+  if (RoundsToItself(fields)) return x;
+  Wide r;
+  const int quadrant = ReduceByHalfPi(x, r.hi, r.lo);
+  const Wide sine = SinKernel(r);
+  const Wide cosine = CosKernel(r);
+  // sin / cos; in the odd quadrants -cos / sin (the reduced argument is never 0 there).
   const Wide w = (quadrant & 1) ? Divide(cosine, sine) : Divide(sine, cosine);
   const long double value = w.hi + w.lo;
   return (quadrant & 1) ? -value : value;

@@ -2,13 +2,16 @@
 // The pieces of the C run time whose results the calculator's texts depend on, the same
 // bit for bit on every platform it is built for. Internal to the core.
 //
-// On Linux they are glibc's own: strtold and "%Le" on a "C" locale object, sinl, cosl,
-// tanl, expl. The Windows run time (mingw-w64 over msvcrt) differs in each of them: its
-// conversions follow the process locale and it has no locale objects for long double;
-// its sinl, cosl and tanl are the bare x87 instructions, whose built-in reduction by a
-// 66-bit pi goes wrong near the multiples of pi/2 and for large arguments; its expl does
-// not raise the overflow flag. There the functions below are the core's own (namespace
-// portable), which are also built, and checked against glibc, on Linux.
+// Sine, cosine and tangent are the core's own on every platform (namespace portable):
+// correctly rounded, where the run times' are not (glibc's sinl, cosl and tanl miss the
+// nearest value in a few results of a hundred, mingw-w64's are the bare x87
+// instructions, whose reduction by a 66-bit pi goes wrong near the multiples of pi/2 and
+// for large arguments). The rest is glibc's own on Linux: strtold and "%Le" on a "C"
+// locale object, expl. The Windows run time (mingw-w64 over msvcrt) differs there too:
+// its conversions follow the process locale and it has no locale objects for long
+// double, and its expl does not raise the overflow flag; there the core has its own
+// conversions around mingw's and its own e^x (portable::Exp), which is also built, and
+// checked against glibc's, on Linux.
 
 #include <cstddef>
 
@@ -25,7 +28,7 @@ void WriteScientific18(char* out, std::size_t size, long double magnitude);
 // Whether any floating-point trap is enabled, in the x87 unit or in SSE.
 bool TrapsEnabled();
 
-// sinl, cosl, tanl, expl.
+// sin, cos and tan (portable::Sin, Cos and Tan everywhere); expl.
 long double Sin(long double x);
 long double Cos(long double x);
 long double Tan(long double x);
@@ -39,11 +42,12 @@ namespace portable {
 // bits (two_over_pi.h), with integer arithmetic.
 int ReduceByHalfPi(long double x, long double& hi, long double& lo);
 
-// Sine, cosine and tangent: the exact reduction, then Taylor series of the reduced
-// argument carried in two extended parts, rounded once at the end. They agree with
-// glibc's to the bit in about 97 results of 100 (the tangent in about 86); where they
-// differ, by one unit of the last place (two for the tangent), glibc's is mostly the
-// one further from the exact value.
+// Sine, cosine and tangent of the extended argument, correctly rounded (to nearest):
+// the exact reduction, then Taylor series of the reduced argument in sums of two
+// extended values (about 128 bits), rounded once at the end. A result can miss the
+// nearest value only where the exact value lies within about 2^-60 of a unit from the
+// midpoint of two neighbours; none is known. Nothing but the reduction depends on the
+// argument's size, and only arithmetic at the x87's 64 bits, the same on every system.
 long double Sin(long double x);
 long double Cos(long double x);
 long double Tan(long double x);

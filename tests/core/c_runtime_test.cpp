@@ -1,7 +1,6 @@
 // The pieces of the C run time that the core's results depend on (core/c_runtime.h),
 // and the x87 precision the core computes at. Built for Linux and for Windows: on Linux
-// the core's own functions (c_runtime::portable, which the Windows build uses) are also
-// held against glibc's, whose results the Linux build gives.
+// the core's own functions (c_runtime::portable) are also held against glibc's.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/c_runtime.h"
@@ -76,6 +76,73 @@ TEST(AngleFunctions, MatchTheMathematicsFarFromSmallArguments) {
     EXPECT_EQ(TgText(row.argument), row.tangent) << "tg " << row.argument;
   }
   EXPECT_TRUE(sink.boxes.empty());
+}
+
+// ---- Correctly rounded sine, cosine and tangent ----
+
+// Arguments and the extended value nearest the exact result (worked out with 300 bits
+// beyond the argument's own exponent and rounded to nearest), 20 hex digits each. The
+// first rows of each function are those whose exact value lies closest to the midpoint
+// of two neighbours among 574 000 random arguments (within 5e-7 to 1.5e-5 of a unit):
+// less accurate kernels round some of them the wrong way.
+struct RoundingRow {
+  long double (*function)(long double);
+  const char* argument;
+  const char* nearest;
+};
+const RoundingRow kRoundingRows[] = {
+    // sin: the hardest to round, then results that glibc misses by one unit.
+    {c_runtime::Sin, "3FE49C58002980E70B2D", "3FE49C58002980E70A91"},
+    {c_runtime::Sin, "4001961F4AED401A6807", "BFFEFFF17462C0834003"},
+    {c_runtime::Sin, "C037AD2A23B19CA78059", "BFF9A4AC70273001A194"},
+    {c_runtime::Sin, "DA01F9F060B8C76B4E67", "3FFED9CA2258FB551E5E"},
+    {c_runtime::Sin, "BFE4D33B48EA17A7CC00", "BFE4D33B48EA17A7CA81"},
+    {c_runtime::Sin, "4000BEC07CB09D24B007", "3FFCA43F746A25C827F2"},
+    {c_runtime::Sin, "3FFDD183E7C42741E400", "3FFDCBB77A75A20339FB"},
+    {c_runtime::Sin, "BFFCFC2C1D5D4F3F7DB1", "BFFCF9A196EEAB65AE9B"},
+    {c_runtime::Sin, "C03199B5B9D0712D4BA8", "BFF3AA1C3FCF455A880C"},
+    {c_runtime::Sin, "401EBC03BC56C2B22000", "3FF9CBE62080B7594F9C"},
+    {c_runtime::Sin, "641CF0C540DB1D44E2FD", "3FFAFE4505A4763F538C"},
+    {c_runtime::Sin, "D5B3B48CC808F13D7A4E", "BFFAF22AD7B519271182"},
+    // cos: the hardest to round, then results that glibc misses by one unit.
+    {c_runtime::Cos, "C0398F49A0C0E012D364", "3FFEFFCBCF5ADB322F12"},
+    {c_runtime::Cos, "4000B00FEACB1BC68BF0", "BFFEECB75A186959D17C"},
+    {c_runtime::Cos, "4016AA7653A3D39EC000", "BFFEBEC26A47A550EBCB"},
+    {c_runtime::Cos, "400BA38DE6861EB70400", "3FFEFCE63483F74D4789"},
+    {c_runtime::Cos, "3FFFE0BF1DBEAD763FEB", "BFFCBC65C6A2364DC4F9"},
+    {c_runtime::Cos, "D9A6B5BD842CDF6DF4FA", "3FFBFE09604BE66797BE"},
+    {c_runtime::Cos, "3FFC91AED849F4CB751C", "3FFEFD69E1ECA28E7D6F"},
+    {c_runtime::Cos, "3FFBECF33AC68B6CC402", "3FFEFE49DA7DA219F3D1"},
+    {c_runtime::Cos, "4001F91062F8EF1A66FE", "3FFB90BCAAA146A25F4C"},
+    {c_runtime::Cos, "C001FE8DA00CA2003BC6", "BFFBCE1A38D5CF911552"},
+    {c_runtime::Cos, "DA30DAE9C2A115B0F97D", "BFF9AB657DBD0E6368C3"},
+    {c_runtime::Cos, "52C4C0047A18BAC4CC33", "3FF9A94AD3A539A75CB4"},
+    // tan: the hardest to round, then results that glibc misses by one unit.
+    {c_runtime::Tan, "4001A77FBF2D3839885B", "BFFFDE8BE50EB9BEE556"},
+    {c_runtime::Tan, "401D96C8548A5DD05400", "BFFEA4FFB98C8EFC6D18"},
+    {c_runtime::Tan, "C001E78026FA912F9D0E", "BFFFB3736A2103D51B33"},
+    {c_runtime::Tan, "C040E43961F76B30A0D9", "4003C2DAB7EEA34DA122"},
+    {c_runtime::Tan, "C026A5F85930FA1A23D9", "BFE5BDD289396427D96D"},
+    {c_runtime::Tan, "4002CBF456BB226EE51C", "3FFCBB2A257E558FF3D4"},
+    {c_runtime::Tan, "3FFEFCCA8FD721412E74", "3FFFC1F513F75C7DB11F"},
+    {c_runtime::Tan, "BFFEAA9EB722C872BFC2", "BFFEC95B30129678EFB9"},
+    {c_runtime::Tan, "C00DA22C259C5D6A7B07", "402ECF5C3CAB7F2F1102"},
+    {c_runtime::Tan, "C03686BAB15BBB3B5E22", "3FFFF551C45D7A7E608F"},
+    {c_runtime::Tan, "40419C97EB31F5385C1A", "3FFFE19AE1E8217D74CB"},
+    {c_runtime::Tan, "4D979BB81C86C47D1589", "BFFFF3C852E01350D023"},
+    {c_runtime::Tan, "C00187761E4E12653D22", "BFFFF65573A0F1F07EBB"},  // glibc's two units off
+    // Beside a pole, where the reduced argument's second part counts; -0 keeps its sign.
+    {c_runtime::Tan, "3FFFC90FDAA22168C223", "4039E684B13B5B4F2273"},
+    {c_runtime::Sin, "80000000000000000000", "80000000000000000000"},
+    {c_runtime::Tan, "80000000000000000000", "80000000000000000000"},
+    {c_runtime::Cos, "80000000000000000000", "3FFF8000000000000000"},
+};
+
+TEST(AngleFunctions, GiveTheNearestExtendedValue) {
+  for (const RoundingRow& row : kRoundingRows) {
+    const long double x = ExtendedFromBits(row.argument);
+    EXPECT_EQ(BitsOf(row.function(x)), row.nearest) << "of " << row.argument;
+  }
 }
 
 // ---- The core's own functions against glibc's ----
@@ -158,10 +225,10 @@ TEST(PortableFunctions, ExpIsGlibcsBitForBitWithItsFlags) {
   EXPECT_EQ(differing, 0) << "of " << arguments.size();
 }
 
-TEST(PortableFunctions, SinCosTanCloseToGlibc) {
-  // glibc's kernels and the core's differ in the last bit of about three results in a
-  // hundred (the tangent in about fourteen, by two units at most); the texts of 15
-  // digits almost never see it.
+TEST(PortableFunctions, SinCosTanWithinAUnitOfGlibcs) {
+  // glibc's results miss the nearest value in about three results of a hundred (the
+  // tangent's in about ten, by two units in some); over the whole range the two agree
+  // otherwise.
   struct Function {
     const char* name;
     long double (*glibc)(long double);
@@ -172,7 +239,7 @@ TEST(PortableFunctions, SinCosTanCloseToGlibc) {
   const Function functions[] = {
       {"sin", sinl, c_runtime::portable::Sin, 1, 0.95},
       {"cos", cosl, c_runtime::portable::Cos, 1, 0.95},
-      {"tan", tanl, c_runtime::portable::Tan, 2, 0.80},
+      {"tan", tanl, c_runtime::portable::Tan, 2, 0.85},
   };
   for (const Function& f : functions) {
     int count = 0;
@@ -191,22 +258,25 @@ TEST(PortableFunctions, SinCosTanCloseToGlibc) {
   }
 }
 
-TEST(PortableFunctions, SinCosTanCloseToGlibcNearTheMultiplesOfHalfPi) {
+TEST(PortableFunctions, SinCosTanWithinAUnitOfGlibcsNearTheMultiplesOfHalfPi) {
   // Where the reduction cancels most (the x87's own reduction is wrong in every digit
-  // there); right at the multiples, where the results are tiny or huge, both agree to
-  // the bit.
-  const std::tuple<long double (*)(long double), long double (*)(long double), long double> functions[] = {
-      {sinl, c_runtime::portable::Sin, 1}, {cosl, c_runtime::portable::Cos, 1}, {tanl, c_runtime::portable::Tan, 2}};
+  // there); right at the multiples, where the sine or cosine is tiny, both agree to the
+  // bit (the tangent beside its poles is glibc's -1 over the rounded reduced argument,
+  // off in some results).
   int tinyResults = 0;
   for (long double x : NearMultiplesOfHalfPi()) {
-    for (const auto& [glibc, ours, units] : functions) {
+    using Function = long double (*)(long double);
+    const std::pair<Function, Function> functions[] = {{sinl, c_runtime::portable::Sin},
+                                                       {cosl, c_runtime::portable::Cos}};
+    for (const auto& [glibc, ours] : functions) {
       const long double expected = glibc(x);
-      ASSERT_LE(UlpDistance(expected, ours(x)), units) << "of " << BitsOf(x);
-      if (std::fabs(expected) < 1e-10L || std::fabs(expected) > 1e10L) {
+      ASSERT_LE(UlpDistance(expected, ours(x)), 1) << "of " << BitsOf(x);
+      if (std::fabs(expected) < 1e-10L) {
         ++tinyResults;
         EXPECT_EQ(BitsOf(ours(x)), BitsOf(expected)) << "of " << BitsOf(x);
       }
     }
+    ASSERT_LE(UlpDistance(tanl(x), c_runtime::portable::Tan(x)), 2) << "tan of " << BitsOf(x);
   }
   EXPECT_GT(tinyResults, 100);
 }
