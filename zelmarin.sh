@@ -115,10 +115,13 @@ WINDOWS_BUILD_DIR=${ZELMARIN_WINDOWS_BUILD_DIR:-$BUILD_DIR-windows}
 # The Windows cross build of the program (the window layer's Win32 back-end), the core and
 # their tests, options set explicitly as configure does: optimised as the Linux build,
 # without its debug information, which takes the cross compiler a third of its time.
+# An argument names a listing of the core's results from the Linux build, which a test of
+# the Windows build compares with its own.
 build_windows() {
   cmake -S . -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
-        -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DZELMARIN_WITH_UI=ON -DZELMARIN_WITH_TESTS=ON >/dev/null
+        -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DZELMARIN_WITH_UI=ON -DZELMARIN_WITH_TESTS=ON \
+        "-DZELMARIN_REFERENCE_CORE_RESULTS=${1:-}" >/dev/null
   cmake --build "$WINDOWS_BUILD_DIR" -j "$JOBS"
 }
 
@@ -155,8 +158,9 @@ case "${1:-run}" in
     configure -DZELMARIN_WITH_TESTS=ON -DZELMARIN_WITH_BENCHMARKS=OFF
     cmake --build "$BUILD_DIR" -j "$JOBS"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
+    "$BUILD_DIR"/tests/core/core_results_listing 20000 >"$BUILD_DIR/core_results.txt"
     sanitizer_test
-    build_windows
+    build_windows "$(cd "$BUILD_DIR" && pwd)/core_results.txt"
     tools/wine/wine_ctest.sh "$WINDOWS_BUILD_DIR" -j "$JOBS"
     ;;
   windows)
