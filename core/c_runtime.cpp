@@ -202,12 +202,17 @@ bool BitOf(const u64* number, int index) { return (number[index / 64] >> (index 
 // 64 bits of a little-endian multiword number from bit `top` downwards (bits below 0
 // read as zeros).
 u64 BitsDownFrom(const u64* number, int words, int top) {
-  u64 result = 0;
-  for (int i = 0; i < 64; ++i) {
-    const int index = top - i;
-    result <<= 1;
-    if (index >= 0 && index < 64 * words && BitOf(number, index)) result |= 1;
+  const int low = top - 63;
+  if (low < 0) {  // bits top .. 0 of the first word, moved up
+    if (top < 0) return 0;
+    const u64 bits = top == 63 ? number[0] : number[0] & ((u64{1} << (top + 1)) - 1);
+    return bits << -low;
   }
+  const int word = low / 64;
+  const int shift = low % 64;
+  if (word >= words) return 0;
+  u64 result = number[word] >> shift;
+  if (shift != 0 && word + 1 < words) result |= number[word + 1] << (64 - shift);
   return result;
 }
 
@@ -327,21 +332,31 @@ constexpr Coefficients kTaylor = MakeCoefficients();
 
 // sin r and cos r for r = hi + lo, |r| up to about pi/4, as sums of about 128 bits. The
 // series stop where the next term falls below 2^-128 of the result (at pi/4 the terms of
-// r^33 and r^32), so that the one rounding at the end is the correct rounding of the
-// exact value but where that lies within about 2^-60 of a unit from a midpoint.
+// r^33 and r^32). Their tails from r^15 and r^14 on, below 2^-41 of the result, are summed
+// in plain extended arithmetic, the leading terms in sums: the error stays near 2^-42 of
+// a unit, so that the one rounding at the end is the correct rounding of the exact value
+// but where that lies about as close to the midpoint of two neighbours.
+constexpr int kFirstPlainTerm = 14;
+
 Wide SinKernel(Wide r) {
   // r + r z (-1/3! + z/5! - ...), z = r^2.
   const Wide z = Multiply(r, r);
-  Wide p = kTaylor.of[kLastTerm];
-  for (int n = kLastTerm - 2; n >= 3; n -= 2) p = Add(kTaylor.of[n], Multiply(z, p));
+  long double tail = kTaylor.of[kLastTerm].hi;
+  int n = kLastTerm - 2;
+  for (; n > kFirstPlainTerm; n -= 2) tail = kTaylor.of[n].hi + z.hi * tail;
+  Wide p{tail, 0.0L};
+  for (; n >= 3; n -= 2) p = Add(kTaylor.of[n], Multiply(z, p));
   return Add(r, Multiply(Multiply(r, z), p));
 }
 
 Wide CosKernel(Wide r) {
   // 1 + z (-1/2! + z/4! - ...), z = r^2.
   const Wide z = Multiply(r, r);
-  Wide q = kTaylor.of[kLastTerm - 1];
-  for (int n = kLastTerm - 3; n >= 2; n -= 2) q = Add(kTaylor.of[n], Multiply(z, q));
+  long double tail = kTaylor.of[kLastTerm - 1].hi;
+  int n = kLastTerm - 3;
+  for (; n >= kFirstPlainTerm; n -= 2) tail = kTaylor.of[n].hi + z.hi * tail;
+  Wide q{tail, 0.0L};
+  for (; n >= 2; n -= 2) q = Add(kTaylor.of[n], Multiply(z, q));
   return Add(Wide{1.0L, 0.0L}, Multiply(z, q));
 }
 

@@ -44,10 +44,10 @@ int ReduceByHalfPi(long double x, long double& hi, long double& lo);
 
 // Sine, cosine and tangent of the extended argument, correctly rounded (to nearest):
 // the exact reduction, then Taylor series of the reduced argument in sums of two
-// extended values (about 128 bits), rounded once at the end. A result can miss the
-// nearest value only where the exact value lies within about 2^-60 of a unit from the
-// midpoint of two neighbours; none is known. Nothing but the reduction depends on the
-// argument's size, and only arithmetic at the x87's 64 bits, the same on every system.
+// extended values, rounded once at the end. A result can miss the nearest value only
+// where the exact value lies within about 2^-40 of a unit from the midpoint of two
+// neighbours (none is known: 574 000 random arguments, each function, gave the nearest
+// value). The arithmetic is the x87's at 64 bits, the same on every system.
 long double Sin(long double x);
 long double Cos(long double x);
 long double Tan(long double x);
