@@ -412,6 +412,64 @@ TEST_F(ZelmarinExe, MemoryPanelStoresAndRecalls) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(panel); })) << "a double click on the background hides it";
 }
 
+// The function panel in both angle units: in degrees (the second radio button) the sine
+// of 30 is a half and the tangent of 90 is refused with its box, the field kept; in
+// radians the sine of a large argument is the function of its extended value, the same
+// digits as the Linux build's.
+TEST_F(ZelmarinExe, AngleFunctionsInBothUnits) {
+  Key(VK_F10);
+  Key(VK_RETURN);
+  HWND panel = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (panel = ShownPanelOf(main_)) != nullptr; }));
+  HWND degrees = ChildWithText(panel, L"RadioButton2");
+  HWND radians = ChildWithText(panel, L"RadioButton1");
+  HWND sine = ChildWithText(panel, L"Sin");
+  HWND tangent = ChildWithText(panel, L"Tg");
+  ASSERT_TRUE(degrees && radians && sine && tangent);
+  HWND clear = Children(main_, L"Button")[0];
+  ASSERT_EQ(TextOf(clear), L"C");
+
+  Click(degrees);
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(degrees, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+  TypeInto(edit1_, L"30");
+  Click(sine);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(edit1_) == L"0,5"; })) << "sin 30° gives " << TextOf(edit1_).size();
+  Click(clear);
+  TypeInto(edit1_, L"90");
+  Click(tangent);
+  EXPECT_EQ(CloseBox(L"Недопустимый аргумент функции"), L"Результат - неопределённое значение");
+  EXPECT_EQ(TextOf(edit1_), L"90");
+
+  Click(radians);
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(radians, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+  Click(clear);
+  TypeInto(edit1_, L"1000000000000000001");
+  Click(sine);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(edit1_) == L"-0,436897018469352"; }))
+      << std::string(TextOf(edit1_).begin(), TextOf(edit1_).end());
+}
+
+// The hint strip at the main window's foot follows the mouse: over the second input its
+// hint (the fifth letter of its last word a Latin e), over the background's top rows
+// nothing.
+TEST_F(ZelmarinExe, HintStripFollowsTheMouse) {
+  std::vector<HWND> statics = Children(main_, L"Static");
+  ASSERT_FALSE(statics.empty());
+  HWND strip = statics.back();  // the lowest
+  Click(edit2_);
+  EXPECT_TRUE(WaitUntil([&] {
+    return TextOf(strip) ==
+           L"Ввод второго знач"
+           L"e"
+           L"ния";
+  })) << TextOf(strip).size()
+      << " characters";
+  POINT top{10, 1};
+  ClientToScreen(main_, &top);
+  MoveMouse(top.x, top.y);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(strip).empty(); }));
+}
+
 // The About box from the keyboard menu: modal (the main window takes no input), layered
 // at the opacity 240 of 255, centred over the main window; closed by the system's Alt+F4.
 TEST_F(ZelmarinExe, AboutBoxFromTheKeyboardMenu) {
