@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Makes the Windows icon file of the program from its XPM picture.
 
-    xpm_to_ico.py XPM ICO
+    xpm_to_ico.py XPM ICO           writes ICO
+    xpm_to_ico.py --check XPM ICO   exit code 1 unless ICO is what XPM makes
 
 The icon holds the picture at 16, 24, 32 and 48 pixels, each as a 32-bit image with an
 alpha channel and its 1-bit mask (the form that every Windows version reads). A size
@@ -9,7 +10,9 @@ other than the picture's own is drawn by area: each pixel of the icon takes the 
 of the picture's pixels under it, weighted by how much of it they cover, with the
 transparent ones counting as colourless (premultiplied alpha). The same XPM always
 gives the same bytes: resources/zelmarin.ico is made with this script from
-resources/zelmarin.xpm, and a test of the Linux build makes it again and compares.
+resources/zelmarin.xpm, and a test of the Linux build checks it with --check. The icon
+file is kept in the sources so that the Windows build needs no tool of the build machine
+besides the cross compiler and its resource compiler.
 
 Python's standard library only; the XPM may have one or two characters a pixel and
 colours as #RRGGBB or None.
@@ -123,11 +126,22 @@ def ico(rows):
 
 
 def main():
-    if len(sys.argv) != 3:
-        print("usage: xpm_to_ico.py XPM ICO", file=sys.stderr)
+    args = sys.argv[1:]
+    check = args[:1] == ["--check"]
+    if check:
+        args = args[1:]
+    if len(args) != 2:
+        print("usage: xpm_to_ico.py [--check] XPM ICO", file=sys.stderr)
         return 2
-    data = ico(read_xpm(sys.argv[1]))
-    with open(sys.argv[2], "wb") as f:
+    data = ico(read_xpm(args[0]))
+    if check:
+        with open(args[1], "rb") as f:
+            if f.read() == data:
+                return 0
+        print(f"{args[1]} is not the icon of {args[0]}: make it again with tools/xpm_to_ico.py {args[0]} {args[1]}",
+              file=sys.stderr)
+        return 1
+    with open(args[1], "wb") as f:
         f.write(data)
     return 0
 
