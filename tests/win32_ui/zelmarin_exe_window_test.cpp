@@ -13,10 +13,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "resources/zelmarin.xpm"  // zelmarin_xpm, the picture that the program's icon is made from
 
 namespace {
 
@@ -478,14 +483,17 @@ struct IconPixel {
   DWORD rgb;
 };
 
-// The opaque pixels of zelmarin.exe's icon as the system draws it at the size of a title
-// bar's icon: the pixels that come out the same on black and on white.
-std::vector<IconPixel> ProgramSmallIcon() {
-  const int size = GetSystemMetrics(SM_CXSMICON);
+// zelmarin.exe's icon as the system draws it at that size, on black and on white; both
+// empty when the icon cannot be loaded.
+struct DrawnIcon {
+  Pixels onBlack;
+  Pixels onWhite;
+};
+DrawnIcon DrawProgramIcon(int size) {
   HMODULE module =
       LoadLibraryExW(ProgramPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   auto icon = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
-  std::vector<IconPixel> opaque;
+  DrawnIcon drawn;
   if (icon != nullptr) {
     auto on = [&](int stockBrush) {
       return Painted(size, size, [&](HDC dc) {
@@ -494,15 +502,24 @@ std::vector<IconPixel> ProgramSmallIcon() {
         DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
       });
     };
-    const Pixels black = on(BLACK_BRUSH), white = on(WHITE_BRUSH);
-    for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x) {
-        if (black.At(x, y) == white.At(x, y)) opaque.push_back({x, y, black.At(x, y)});
-      }
-    }
+    drawn = {on(BLACK_BRUSH), on(WHITE_BRUSH)};
     DestroyIcon(icon);
   }
   if (module != nullptr) FreeLibrary(module);
+  return drawn;
+}
+
+// The opaque pixels of the program's icon at the size of a title bar's icon: those that
+// come out the same on black and on white.
+std::vector<IconPixel> ProgramSmallIcon() {
+  const int size = GetSystemMetrics(SM_CXSMICON);
+  const DrawnIcon drawn = DrawProgramIcon(size);
+  std::vector<IconPixel> opaque;
+  for (int y = 0; y < drawn.onBlack.height; ++y) {
+    for (int x = 0; x < drawn.onBlack.width; ++x) {
+      if (drawn.onBlack.At(x, y) == drawn.onWhite.At(x, y)) opaque.push_back({x, y, drawn.onBlack.At(x, y)});
+    }
+  }
   return opaque;
 }
 
@@ -625,6 +642,31 @@ TEST(ZelmarinExeFile, CarriesItsIconAndVersion) {
     EXPECT_NE(std::find(sizes.begin(), sizes.end(), size), sizes.end()) << "no image of " << size << " pixels";
   }
   FreeLibrary(module);
+
+  // Its image of 32 pixels is the picture of resources/zelmarin.xpm (the Linux build's
+  // icon) pixel for pixel: the picture's colours opaque, its "None" clear.
+  const DrawnIcon drawn = DrawProgramIcon(32);
+  ASSERT_EQ(drawn.onBlack.width, 32);
+  int width = 0, height = 0, colours = 0, perPixel = 0;
+  ASSERT_EQ(std::sscanf(zelmarin_xpm[0], "%d %d %d %d", &width, &height, &colours, &perPixel), 4);
+  ASSERT_EQ(width, 32);
+  ASSERT_EQ(height, 32);
+  ASSERT_EQ(perPixel, 1);
+  int wrong = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const char* colour = nullptr;
+      for (int c = 0; c < colours; ++c) {
+        if (zelmarin_xpm[1 + c][0] == zelmarin_xpm[1 + colours + y][x]) colour = zelmarin_xpm[1 + c] + 1;
+      }
+      ASSERT_NE(colour, nullptr);
+      const char* hash = std::strchr(colour, '#');
+      const DWORD black = hash != nullptr ? std::strtoul(hash + 1, nullptr, 16) : 0x000000;
+      const DWORD white = hash != nullptr ? black : 0xFFFFFF;
+      if (drawn.onBlack.At(x, y) != black || drawn.onWhite.At(x, y) != white) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "pixels of the 32-pixel image unlike the picture";
 
   DWORD handle = 0;
   std::vector<BYTE> info(GetFileVersionInfoSizeW(ProgramPath.c_str(), &handle));
