@@ -21,7 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "resources/zelmarin.xpm"  // zelmarin_xpm, the picture that the program's icon is made from
+#include "resources/program_resources.h"  // ZELMARIN_ICON_RESOURCE
+#include "resources/zelmarin.xpm"         // zelmarin_xpm, the picture that the program's icon is made from
 
 namespace {
 
@@ -492,7 +493,8 @@ struct DrawnIcon {
 DrawnIcon DrawProgramIcon(int size) {
   HMODULE module =
       LoadLibraryExW(ProgramPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  auto icon = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+  auto icon =
+      static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(ZELMARIN_ICON_RESOURCE), IMAGE_ICON, size, size, 0));
   DrawnIcon drawn;
   if (icon != nullptr) {
     auto on = [&](int stockBrush) {
@@ -624,8 +626,8 @@ TEST(ZelmarinExeFile, CarriesItsIconAndVersion) {
   HMODULE module =
       LoadLibraryExW(ProgramPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   ASSERT_NE(module, nullptr);
-  HRSRC group = FindResourceW(module, MAKEINTRESOURCEW(1), RT_GROUP_ICON);
-  ASSERT_NE(group, nullptr) << "no icon group 1";
+  HRSRC group = FindResourceW(module, MAKEINTRESOURCEW(ZELMARIN_ICON_RESOURCE), RT_GROUP_ICON);
+  ASSERT_NE(group, nullptr) << "no icon group";
   // The group: reserved, type and count words, then 14 bytes an image (width, height,
   // colours, reserved, planes, bits a pixel, size, id).
   const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
