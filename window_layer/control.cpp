@@ -148,6 +148,11 @@ void TControl::SetTabOrder(int order) {
 
 void TControl::SetTabStop(bool tabStop) { widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
 
+bool TControl::SetAccessibleName(const std::string& name) {
+  widget_->setAccessibleName(ToQString(name));
+  return true;
+}
+
 bool TControl::StartsWindowMove(int button, int x, int y) {
   if (!answersHitTest_ || button != 0 || form_ == nullptr) return false;
   const QPoint inForm = widget_->mapTo(form_->Widget(), QPoint(x, y));

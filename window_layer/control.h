@@ -63,6 +63,13 @@ class TControl : public TObject, public layer::EventTarget {
   void SetTabOrder(int order);  // the form links its controls in this order
   void SetTabStop(bool tabStop);
 
+  // The name that assistive technology (a screen reader) reads for the control, in the
+  // layer's code page. The Qt back-end gives it to every control; Windows' accessibility
+  // reads a control's window text instead, so there a control that does not draw its
+  // window text (a picture button, a panel) carries the name as that text, and any other
+  // keeps being read by the text it shows: false says so.
+  bool SetAccessibleName(const std::string& name);
+
   int HelpContext() const { return helpContext_; }
   void SetHelpContext(int context) { helpContext_ = context; }
   const std::string& HelpKeyword() const { return helpKeyword_; }

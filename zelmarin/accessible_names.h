@@ -5,8 +5,10 @@
 // "/-/" and "П->" buttons of the two rows and the two picture buttons are told apart.
 // The hint texts of the status strip serve as descriptions where there is one.
 //
-// One table for the whole program (accessible_names.cpp); ApplyAccessibleNames puts it on
-// the forms once they exist and leaves everything else of the forms as it is.
+// One table for the whole program (accessible_texts.cpp); ApplyAccessibleNames puts it on
+// the forms once they exist and leaves everything else of the forms as it is. On Windows
+// the system reads the controls' window texts: only the controls that draw none (the
+// picture buttons, the panel) take their names from the table (accessible_names_win32.cpp).
 
 #include <span>
 

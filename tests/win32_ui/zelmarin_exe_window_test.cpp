@@ -8,13 +8,21 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+// After <windows.h>, whose types it uses.
+#include <shellapi.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "resources/program_resources.h"  // ZELMARIN_ICON_RESOURCE
+#include "resources/zelmarin.xpm"         // zelmarin_xpm, the picture that the program's icon is made from
 
 namespace {
 
@@ -493,6 +501,254 @@ TEST_F(ZelmarinExe, AboutBoxFromTheKeyboardMenu) {
   EXPECT_NE(ChildWithText(about, L"Версия 1.4"), nullptr);
   KeyWith(VK_MENU, VK_F4);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(about) && IsWindowEnabled(main_); }));
+}
+
+// A picture of 32-bit pixels (0x00RRGGBB), rows from the top.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<DWORD> rgb;
+  DWORD At(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// What `draw` paints on a device context of that size, read back as pixels.
+Pixels Painted(int width, int height, const std::function<void(HDC)>& draw) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  draw(dc);
+  GdiFlush();
+  Pixels pixels{width, height, std::vector<DWORD>(static_cast<std::size_t>(width) * height)};
+  const auto* words = static_cast<const DWORD*>(bits);
+  for (std::size_t i = 0; i < pixels.rgb.size(); ++i) pixels.rgb[i] = words[i] & 0xFFFFFF;
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return pixels;
+}
+
+// One pixel of an icon that shows none of what lies behind it.
+struct IconPixel {
+  int x;
+  int y;
+  DWORD rgb;
+};
+
+// zelmarin.exe's icon as the system draws it at that size, on black and on white; both
+// empty when the icon cannot be loaded.
+struct DrawnIcon {
+  Pixels onBlack;
+  Pixels onWhite;
+};
+DrawnIcon DrawProgramIcon(int size) {
+  HMODULE module =
+      LoadLibraryExW(ProgramPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  auto icon =
+      static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(ZELMARIN_ICON_RESOURCE), IMAGE_ICON, size, size, 0));
+  DrawnIcon drawn;
+  if (icon != nullptr) {
+    auto on = [&](int stockBrush) {
+      return Painted(size, size, [&](HDC dc) {
+        RECT all{0, 0, size, size};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(stockBrush)));
+        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+      });
+    };
+    drawn = {on(BLACK_BRUSH), on(WHITE_BRUSH)};
+    DestroyIcon(icon);
+  }
+  if (module != nullptr) FreeLibrary(module);
+  return drawn;
+}
+
+// The opaque pixels of the program's icon at the size of a title bar's icon: those that
+// come out the same on black and on white.
+std::vector<IconPixel> ProgramSmallIcon() {
+  const int size = GetSystemMetrics(SM_CXSMICON);
+  const DrawnIcon drawn = DrawProgramIcon(size);
+  std::vector<IconPixel> opaque;
+  for (int y = 0; y < drawn.onBlack.height; ++y) {
+    for (int x = 0; x < drawn.onBlack.width; ++x) {
+      if (drawn.onBlack.At(x, y) == drawn.onWhite.At(x, y)) opaque.push_back({x, y, drawn.onBlack.At(x, y)});
+    }
+  }
+  return opaque;
+}
+
+// True when the window's title bar shows the icon somewhere near its left end, each colour
+// channel within `tolerance` (a translucent window lets a little of what lies below through).
+bool TitleBarShows(HWND window, const std::vector<IconPixel>& icon, int tolerance) {
+  const int size = GetSystemMetrics(SM_CXSMICON);
+  RECT r{};
+  GetWindowRect(window, &r);
+  const int width = 64;
+  const int height = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME) + 8;
+  const Pixels shot = Painted(width, height, [&](HDC dc) {
+    HDC screen = GetDC(nullptr);
+    BitBlt(dc, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+  });
+  auto close = [tolerance](DWORD a, DWORD b) {
+    for (int shift : {0, 8, 16}) {
+      if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance) {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (int top = 0; top + size <= height; ++top) {
+    for (int left = 0; left + size <= width; ++left) {
+      const bool all = std::all_of(icon.begin(), icon.end(),
+                                   [&](const IconPixel& p) { return close(shot.At(left + p.x, top + p.y), p.rgb); });
+      if (all) return true;
+    }
+  }
+  return false;
+}
+
+// The title bars of the main window, the help window and the About box show the
+// program's own icon, drawn from its image for that size. (The icons are read off the
+// screen: Wine sends no WM_GETICON to another process's window, nor reads another
+// process's class icons.)
+TEST_F(ZelmarinExe, EveryWindowShowsTheProgramsIcon) {
+  const std::vector<IconPixel> icon = ProgramSmallIcon();
+  ASSERT_GT(icon.size(), 100u) << "the program's small icon, as drawn, has " << icon.size() << " opaque pixels";
+  EXPECT_TRUE(WaitUntil([&] { return TitleBarShows(main_, icon, 0); })) << "the main window";
+
+  Key(VK_F1);
+  HWND help = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (help = ShownWindow(L"zelmarin - DEDAVI.HLP")) != nullptr; }));
+  EXPECT_TRUE(WaitUntil([&] { return TitleBarShows(help, icon, 0); })) << "the help window";
+  KeyWith(VK_MENU, VK_F4);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(help); }));
+
+  Key(VK_F10);
+  Key(VK_RIGHT);
+  Key(VK_RETURN);
+  Key(VK_DOWN);
+  Key(VK_RETURN);
+  HWND about = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (about = ShownWindow(L"О программе")) != nullptr; }));
+  // Layered at 240 of 255: up to 15 of each channel comes from below.
+  EXPECT_TRUE(WaitUntil([&] { return TitleBarShows(about, icon, 16); })) << "the About box";
+  KeyWith(VK_MENU, VK_F4);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(about); }));
+}
+
+// The controls that show a picture, or no text, carry the names of the program's table of
+// accessible names as their window texts, which they do not draw: the picture buttons of
+// the functions panel (owner-drawn) and the main window's dividing panel.
+TEST_F(ZelmarinExe, PictureControlsCarryTheirAccessibleNames) {
+  Key(VK_F10);
+  Key(VK_RETURN);
+  HWND panel = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (panel = ShownPanelOf(main_)) != nullptr; }));
+  struct Named {
+    HWND window;
+    const wchar_t* windowClass;
+    const wchar_t* name;
+  };
+  const Named named[] = {
+      {panel, L"Button", L"Квадратный корень"},
+      {panel, L"Button", L"Квадрат числа"},
+      {main_, L"Static", L"Разделитель"},
+  };
+  for (const Named& n : named) {
+    HWND control = ChildWithText(n.window, n.name);
+    ASSERT_NE(control, nullptr) << "no control carries the name #" << (&n - named);
+    EXPECT_EQ(ClassOf(control), n.windowClass) << "#" << (&n - named);
+  }
+  // No picture button goes without a name.
+  int pictureButtons = 0;
+  for (HWND button : Children(panel, L"Button")) {
+    if ((GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) != BS_OWNERDRAW) continue;
+    ++pictureButtons;
+    EXPECT_FALSE(TextOf(button).empty()) << "a picture button without a name";
+  }
+  EXPECT_EQ(pictureButtons, 2);
+}
+
+// zelmarin.exe carries the program's icon, which Explorer shows for the file, at 16, 32
+// and 48 pixels among others, and its version information: the product's name and the
+// build's version.
+TEST(ZelmarinExeFile, CarriesItsIconAndVersion) {
+  EXPECT_GE(ExtractIconExW(ProgramPath.c_str(), -1, nullptr, nullptr, 0), 1u);
+  HMODULE module =
+      LoadLibraryExW(ProgramPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(module, nullptr);
+  HRSRC group = FindResourceW(module, MAKEINTRESOURCEW(ZELMARIN_ICON_RESOURCE), RT_GROUP_ICON);
+  ASSERT_NE(group, nullptr) << "no icon group";
+  // The group: reserved, type and count words, then 14 bytes an image (width, height,
+  // colours, reserved, planes, bits a pixel, size, id).
+  const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
+  ASSERT_NE(bytes, nullptr);
+  const int count = bytes[4] | bytes[5] << 8;
+  std::vector<int> sizes;
+  for (int i = 0; i < count; ++i) {
+    const BYTE* entry = bytes + 6 + 14 * i;
+    EXPECT_EQ(entry[0], entry[1]) << "a square image";
+    EXPECT_EQ(entry[6] | entry[7] << 8, 32) << "32 bits a pixel, with alpha";
+    sizes.push_back(entry[0]);
+  }
+  for (int size : {16, 32, 48}) {
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), size), sizes.end()) << "no image of " << size << " pixels";
+  }
+  FreeLibrary(module);
+
+  // Its image of 32 pixels is the picture of resources/zelmarin.xpm (the Linux build's
+  // icon) pixel for pixel: the picture's colours opaque, its "None" clear.
+  const DrawnIcon drawn = DrawProgramIcon(32);
+  ASSERT_EQ(drawn.onBlack.width, 32);
+  int width = 0, height = 0, colours = 0, perPixel = 0;
+  ASSERT_EQ(std::sscanf(zelmarin_xpm[0], "%d %d %d %d", &width, &height, &colours, &perPixel), 4);
+  ASSERT_EQ(width, 32);
+  ASSERT_EQ(height, 32);
+  ASSERT_EQ(perPixel, 1);
+  int wrong = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const char* colour = nullptr;
+      for (int c = 0; c < colours; ++c) {
+        if (zelmarin_xpm[1 + c][0] == zelmarin_xpm[1 + colours + y][x]) colour = zelmarin_xpm[1 + c] + 1;
+      }
+      ASSERT_NE(colour, nullptr);
+      const char* hash = std::strchr(colour, '#');
+      const DWORD black = hash != nullptr ? std::strtoul(hash + 1, nullptr, 16) : 0x000000;
+      const DWORD white = hash != nullptr ? black : 0xFFFFFF;
+      if (drawn.onBlack.At(x, y) != black || drawn.onWhite.At(x, y) != white) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "pixels of the 32-pixel image unlike the picture";
+
+  DWORD handle = 0;
+  std::vector<BYTE> info(GetFileVersionInfoSizeW(ProgramPath.c_str(), &handle));
+  ASSERT_FALSE(info.empty()) << "no version information";
+  ASSERT_TRUE(GetFileVersionInfoW(ProgramPath.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(fixed->dwFileVersionMS, static_cast<DWORD>(MAKELONG(ZELMARIN_VERSION_MINOR, ZELMARIN_VERSION_MAJOR)));
+  EXPECT_EQ(fixed->dwFileVersionLS, static_cast<DWORD>(MAKELONG(0, ZELMARIN_VERSION_PATCH)));
+  auto text = [&](const wchar_t* name) {
+    wchar_t* value = nullptr;
+    UINT chars = 0;
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\041904B0\\") + name;
+    if (!VerQueryValueW(info.data(), path.c_str(), reinterpret_cast<void**>(&value), &chars) || value == nullptr) {
+      return std::wstring(L"(none)");
+    }
+    return std::wstring(value);
+  };
+  EXPECT_EQ(text(L"ProductName"), L"Зелмарин");
+  EXPECT_EQ(text(L"FileVersion"), L"" ZELMARIN_VERSION);
+  EXPECT_EQ(text(L"ProductVersion"), L"" ZELMARIN_VERSION);
 }
 
 }  // namespace

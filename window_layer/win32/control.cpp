@@ -147,6 +147,15 @@ void TControl::SetTabStop(bool tabStop) {
   SetWindowLongW(widget_->hwnd, GWL_STYLE, style);
 }
 
+// The form draws a picture button's face without its text (form.cpp), and a panel paints
+// a bevel only (system.cpp): their window texts are free to carry the name.
+bool TControl::SetAccessibleName(const std::string& name) {
+  const auto kind = widget_->kind;
+  if (kind != layer::win32::Kind::PictureButton && kind != layer::win32::Kind::Panel) return false;
+  SetWindowTextW(widget_->hwnd, layer::win32::Wide(name).c_str());
+  return true;
+}
+
 // A label whose form answers HTCAPTION under the press starts the system's move of the
 // window, as a press on a title bar does; the form's own surface answers WM_NCHITTEST
 // itself (form.cpp), so presses there never come here.

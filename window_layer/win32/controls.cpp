@@ -228,7 +228,8 @@ TButton::TButton(TControl* parent, std::string name) : TControl(parent, std::mov
 std::string TButton::Caption() const { return Narrow(WindowText(Widget()->hwnd)); }
 void TButton::SetCaption(const std::string& caption) { SetWindowTextW(Widget()->hwnd, Wide(caption).c_str()); }
 
-// The form draws the picture (WM_DRAWITEM) on the system's button face.
+// The form draws the picture (WM_DRAWITEM) on the system's button face, without the
+// window text: that is the button's name for assistive technology (SetAccessibleName).
 TBitBtn::TBitBtn(TControl* parent, std::string name) : TButton(parent, std::move(name)) {
   Widget()->kind = Kind::PictureButton;
   HWND hwnd = Widget()->hwnd;
@@ -241,7 +242,6 @@ void TBitBtn::SetGlyph(const TGlyph& glyph) {
     return;
   }
   Widget()->glyph = glyph;
-  SetWindowTextW(Widget()->hwnd, L"");
   InvalidateRect(Widget()->hwnd, nullptr, TRUE);
 }
 

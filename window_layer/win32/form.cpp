@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "resources/zelmarin.xpm"  // zelmarin_xpm, the picture of the program's icon resource
 #include "window_layer/buttons.h"
 #include "window_layer/combo_box.h"
 #include "window_layer/dispatch.h"
@@ -493,11 +495,34 @@ HICON IconFromXpm(const char* const* xpm) {
 
 }  // namespace
 
-void TForm::SetIcon(const char* const* xpm) {
-  if (HICON icon = IconFromXpm(xpm)) {
-    SendMessageW(window_->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    SendMessageW(window_->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+namespace {
+
+// True when the picture is the program's own, the one its icon resource is made from.
+bool IsProgramPicture(const char* const* xpm) {
+  int width = 0, height = 0, colours = 0, perPixel = 0;
+  if (std::sscanf(zelmarin_xpm[0], "%d %d %d %d", &width, &height, &colours, &perPixel) != 4) return false;
+  // The same first line, so the same number of lines.
+  for (int line = 0; line < 1 + colours + height; ++line) {
+    if (std::strcmp(xpm[line], zelmarin_xpm[line]) != 0) return false;
   }
+  return true;
+}
+
+}  // namespace
+
+// The program's own picture shows as its icon resource, drawn for each of the two sizes
+// (the small one is not the big one shrunk by the system); another picture becomes an
+// icon of its own size.
+void TForm::SetIcon(const char* const* xpm) {
+  HICON big = nullptr, small = nullptr;
+  if (IsProgramPicture(xpm)) {
+    big = layer::win32::ProgramIcon(false);
+    small = layer::win32::ProgramIcon(true);
+  }
+  if (big == nullptr || small == nullptr) big = small = IconFromXpm(xpm);
+  if (big == nullptr) return;
+  SendMessageW(window_->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  SendMessageW(window_->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
 }
 
 void TForm::AdjustWindowStyle(TCreateParams& Params) { Params = StandardWindowStyle(borderStyle_, borderIcons_); }

@@ -263,6 +263,8 @@ HWND HelpWindow() {
     wc.lpfnWndProc = HelpProc;
     wc.hInstance = layer::win32::Instance();
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hIcon = layer::win32::WindowClassIcon(false);
+    wc.hIconSm = layer::win32::WindowClassIcon(true);
     wc.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
     wc.lpszClassName = L"ZelmarinHelp";
     return RegisterClassExW(&wc) != 0;

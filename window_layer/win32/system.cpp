@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/cp1251.h"
+#include "resources/program_resources.h"
 #include "window_layer/dispatch.h"
 #include "window_layer/form.h"
 #include "window_layer/win32/win32.h"
@@ -66,6 +67,18 @@ HFONT CreateFontOf(const TFont& font) {
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
+HICON ProgramIcon(bool small) {
+  const wchar_t* const name = MAKEINTRESOURCEW(ZELMARIN_ICON_RESOURCE);
+  if (FindResourceW(Instance(), name, RT_GROUP_ICON) == nullptr) return nullptr;
+  const int size = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
+  return static_cast<HICON>(LoadImageW(Instance(), name, IMAGE_ICON, size, size, LR_SHARED));
+}
+
+HICON WindowClassIcon(bool small) {
+  HICON icon = ProgramIcon(small);
+  return icon != nullptr ? icon : LoadIconW(nullptr, IDI_APPLICATION);
+}
+
 const wchar_t* FormClass() {
   static const wchar_t* const name = [] {
     WNDCLASSEXW wc{};
@@ -74,7 +87,9 @@ const wchar_t* FormClass() {
     wc.lpfnWndProc = FormProc;
     wc.hInstance = Instance();
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    // Every form shows the program's icon unless it is given one of its own.
+    wc.hIcon = WindowClassIcon(false);
+    wc.hIconSm = WindowClassIcon(true);
     wc.lpszClassName = L"ZelmarinForm";
     RegisterClassExW(&wc);
     return L"ZelmarinForm";

@@ -88,6 +88,12 @@ HFONT CreateFontOf(const TFont& font);
 // The window class of the forms (registered on first use) and the program's instance.
 const wchar_t* FormClass();
 HINSTANCE Instance();
+// The program's icon from its icon resource (resources/program_resources.h), at the size
+// the system gives big or small icons; nullptr for a program without that resource (the
+// test programs). Loaded once for each size and shared: the same handle every time.
+HICON ProgramIcon(bool small);
+// ProgramIcon, or the system's icon of an application for a program without one.
+HICON WindowClassIcon(bool small);
 
 // A system control (EDIT, BUTTON, STATIC, COMBOBOX) as a child of `parent`, its messages
 // routed through the back-end before the system's own procedure sees them.
