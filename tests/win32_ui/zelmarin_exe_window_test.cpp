@@ -39,20 +39,37 @@ std::wstring TextOf(HWND hwnd) {
   return text;
 }
 
-// The help window's text from its caret on, leading white space left out: the topic
-// that the window was opened at comes first.
-std::wstring HelpFromCaret(HWND help) {
-  HWND text = GetWindow(help, GW_CHILD);
-  const auto selection = static_cast<DWORD>(SendMessageW(text, EM_GETSEL, 0, 0));
-  const std::wstring all = TextOf(text);
-  const std::size_t from = all.find_first_not_of(L" \r\n", std::min<std::size_t>(LOWORD(selection), all.size()));
-  return from == std::wstring::npos ? std::wstring() : all.substr(from);
-}
-
 std::wstring ClassOf(HWND hwnd) {
   wchar_t buffer[64] = {};
   GetClassNameW(hwnd, buffer, 64);
   return buffer;
+}
+
+// The help window's text: its RichEdit control, of either class.
+HWND HelpText(HWND help) {
+  for (HWND child = GetWindow(help, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (_wcsnicmp(ClassOf(child).c_str(), L"RichEdit", 8) == 0) return child;
+  }
+  return nullptr;
+}
+
+// A line of the help text (EM_GETLINE, which the system carries across processes), its
+// end of paragraph left out.
+std::wstring LineOf(HWND text, LRESULT line) {
+  wchar_t buffer[512] = {};
+  *reinterpret_cast<WORD*>(buffer) = 511;
+  const LRESULT length = SendMessageW(text, EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(buffer));
+  std::wstring got(buffer, static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
+  while (!got.empty() && (got.back() == L'\r' || got.back() == L'\n')) got.pop_back();
+  return got;
+}
+
+LRESULT FirstVisibleLine(HWND text) { return SendMessageW(text, EM_GETFIRSTVISIBLELINE, 0, 0); }
+
+// The line at the top of the help window's view: the topic that it shows.
+std::wstring TopLine(HWND help) {
+  HWND text = HelpText(help);
+  return text != nullptr ? LineOf(text, FirstVisibleLine(text)) : std::wstring();
 }
 
 // Waits (up to 15 s, for a slow machine) until `ready` holds; false if it never does.
@@ -331,15 +348,69 @@ TEST_F(ZelmarinExe, CharactersAreFilteredAndLimited) {
       << "Alt+5 types nothing; Edit1 holds " << TextOf(edit1_).size() << " characters";
   Key(VK_F1);
   HWND help = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (help = ShownWindow(L"zelmarin - DEDAVI.HLP")) != nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return (help = ShownWindow(L"Зелмарин — помощь")) != nullptr; }));
   // The first input's help context, then the operation box's keyword.
-  EXPECT_EQ(HelpFromCaret(help).rfind(L"Первое значение и вычисления с клавиатуры", 0), 0u);
+  EXPECT_EQ(TopLine(help), L"Первое значение и вычисления с клавиатуры");
   KeyWith(VK_MENU, VK_F4);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(help); })) << "Alt+F4 closes the help window";
   Click(combo_, 8);
   ASSERT_TRUE(WaitUntil([&] { return HasFocus(combo_); }));
   Key(VK_F1);
-  EXPECT_TRUE(WaitUntil([&] { return HelpFromCaret(help).rfind(L"Операции", 0) == 0; }));
+  EXPECT_TRUE(WaitUntil([&] { return TopLine(help) == L"Операции"; }));
+}
+
+// The help window as F1 in the first input opens it: titled by the help file, of a fixed
+// size, its topic's heading at the top of the view, Back and Forward disabled. A click on
+// a link of the contents moves the view to the link's topic; Back returns to where the
+// view stood, and Forward goes there again. Tab selects a link, Enter follows it.
+TEST_F(ZelmarinExe, HelpWindowFollowsLinksBackAndForward) {
+  Click(edit1_);
+  ASSERT_TRUE(WaitUntil([&] { return HasFocus(edit1_); }));
+  Key(VK_F1);
+  HWND help = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (help = ShownWindow(L"Зелмарин — помощь")) != nullptr; }));
+  HWND text = HelpText(help);
+  HWND back = ChildWithText(help, L"Назад");
+  HWND forward = ChildWithText(help, L"Вперёд");
+  ASSERT_TRUE(text != nullptr && back != nullptr && forward != nullptr);
+  RECT client{};
+  GetClientRect(help, &client);
+  EXPECT_EQ(client.right, 520);
+  EXPECT_EQ(client.bottom, 420);
+  EXPECT_EQ(GetWindowLongW(help, GWL_STYLE) & (WS_THICKFRAME | WS_MAXIMIZEBOX), 0);
+  EXPECT_EQ(TopLine(help), L"Первое значение и вычисления с клавиатуры");
+  EXPECT_FALSE(IsWindowEnabled(back));
+  EXPECT_FALSE(IsWindowEnabled(forward));
+
+  // The contents at the start of the text, and in it the link to the second value.
+  KeyWith(VK_CONTROL, VK_HOME);
+  ASSERT_TRUE(WaitUntil([&] { return FirstVisibleLine(text) == 0; }));
+  const std::wstring target = L"Второе значение и результат";
+  LRESULT line = 0;
+  const LRESULT lines = SendMessageW(text, EM_GETLINECOUNT, 0, 0);
+  while (line < lines && LineOf(text, line) != L"• " + target) ++line;
+  ASSERT_LT(line, lines) << "the contents list the topic";
+  const LRESULT at = SendMessageW(text, EM_LINEINDEX, static_cast<WPARAM>(line), 0) + 4;
+  const LRESULT place = SendMessageW(text, EM_POSFROMCHAR, static_cast<WPARAM>(at), 0);
+  POINT link{static_cast<short>(LOWORD(place)) + 2, static_cast<short>(HIWORD(place)) + 6};
+  ClientToScreen(text, &link);
+  ClickAt(link.x, link.y);
+  EXPECT_TRUE(WaitUntil([&] { return TopLine(help) == target; })) << "the view shows the link's topic";
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(back); }));
+  EXPECT_FALSE(IsWindowEnabled(forward));
+  Click(back);
+  EXPECT_TRUE(WaitUntil([&] { return FirstVisibleLine(text) == 0; })) << "Back: the contents, where the view stood";
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(forward); }));
+  EXPECT_FALSE(IsWindowEnabled(back));
+  Click(forward);
+  EXPECT_TRUE(WaitUntil([&] { return TopLine(help) == target; })) << "Forward";
+
+  // From the keyboard: the first link after the top of the text, then Enter.
+  KeyWith(VK_CONTROL, VK_HOME);
+  ASSERT_TRUE(WaitUntil([&] { return FirstVisibleLine(text) == 0; }));
+  Key(VK_TAB);
+  Key(VK_RETURN);
+  EXPECT_TRUE(WaitUntil([&] { return TopLine(help) == L"Первое значение и вычисления с клавиатуры"; }));
 }
 
 // A division by zero shows the calculator's box; the result keeps its text and the
