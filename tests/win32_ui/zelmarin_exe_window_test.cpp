@@ -696,7 +696,7 @@ TEST_F(ZelmarinExe, EveryWindowShowsTheProgramsIcon) {
 
   Key(VK_F1);
   HWND help = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (help = ShownWindow(L"zelmarin - DEDAVI.HLP")) != nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return (help = ShownWindow(L"Зелмарин — помощь")) != nullptr; }));
   EXPECT_TRUE(WaitUntil([&] { return TitleBarShows(help, icon, 0); })) << "the help window";
   KeyWith(VK_MENU, VK_F4);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(help); }));
