@@ -246,11 +246,6 @@ void TEdit::SetMaxLength(int maxLength) {
   if (fontApplied_) FontApplied();
 }
 
-void TEdit::SetShownLength(int length) {
-  shownLength_ = length;
-  if (fontApplied_) FontApplied();
-}
-
 void TEdit::FontApplied() {
   fontApplied_ = true;
   static_cast<layer::EditWidget*>(Widget())->FitFont(ToQFont(Font()), ShownLength());

@@ -33,11 +33,6 @@ void TLabel::SetCaption(const std::string& caption) {
   FitToText();
 }
 
-void TLabel::SetAutoSize(bool autoSize) {
-  autoSize_ = autoSize;
-  FitToText();
-}
-
 void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;
   ColorChanged();
@@ -63,8 +58,6 @@ void TLabel::FitToText() {
   const QFontMetrics metrics(widget->font());
   widget->resize(metrics.horizontalAdvance(Label(this)->text()), metrics.height());
 }
-
-TStaticText::TStaticText(TControl* parent, std::string name) : TLabel(parent, std::move(name)) {}
 
 namespace {
 using PanelWidget = layer::Routed<QFrame>;

@@ -52,11 +52,6 @@ void TEdit::SetMaxLength(int maxLength) {
   if (fontApplied_) FontApplied();
 }
 
-void TEdit::SetShownLength(int length) {
-  shownLength_ = length;
-  if (fontApplied_) FontApplied();
-}
-
 namespace {
 
 // The width of `length` of a number's widest characters: digits, with up to four of them
@@ -285,11 +280,6 @@ void TLabel::SetCaption(const std::string& caption) {
   FitToText();
 }
 
-void TLabel::SetAutoSize(bool autoSize) {
-  autoSize_ = autoSize;
-  FitToText();
-}
-
 void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;
   Widget()->transparent = transparent;
@@ -327,8 +317,6 @@ void TLabel::FitToText() {
   RedrawWindow(GetParent(hwnd), &bounds, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   InvalidateRect(hwnd, nullptr, TRUE);
 }
-
-TStaticText::TStaticText(TControl* parent, std::string name) : TLabel(parent, std::move(name)) {}
 
 // A STATIC that paints a raised bevel of one pixel (system.cpp).
 TPanel::TPanel(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
