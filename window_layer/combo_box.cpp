@@ -154,7 +154,3 @@ void TComboBox::RoutePicked(int index) {
   Combo(this)->setEditText(ToQString(item));
   if (OnChange) Dispatch(this, [&] { OnChange(this); });
 }
-
-void TComboBox::RouteEdited() {
-  if (OnChange) Dispatch(this, [&] { OnChange(this); });
-}

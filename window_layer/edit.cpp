@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "core/cp1251.h"
-#include "window_layer/dispatch.h"
 #include "window_layer/qt_internal.h"
 #include "window_layer/routed_widget.h"
 
@@ -266,10 +265,3 @@ void TEdit::SetSelStart(int position) {
 }
 
 int TEdit::SelLength() const { return static_cast<int>(LineEdit(this)->selectedText().size()); }
-
-void TEdit::RouteChange() {
-  std::string now = Text();
-  if (now == lastText_) return;
-  lastText_ = std::move(now);
-  if (OnChange) Dispatch(this, [&] { OnChange(this); });
-}

@@ -1,6 +1,8 @@
 #include "window_layer/input_routing.h"
 
+#include "window_layer/combo_box.h"
 #include "window_layer/dispatch.h"
+#include "window_layer/edit.h"
 #include "window_layer/form.h"
 #include "window_layer/help.h"
 #include "window_layer/keys.h"
@@ -61,4 +63,15 @@ bool TControl::SelectMenuBar() { return form_ != nullptr && form_->SelectMenuBar
 
 void TControl::RouteClick() {
   if (OnClick) Dispatch(this, [&] { OnClick(this); });
+}
+
+void TEdit::RouteChange() {
+  std::string now = Text();
+  if (now == lastText_) return;
+  lastText_ = std::move(now);
+  if (OnChange) Dispatch(this, [&] { OnChange(this); });
+}
+
+void TComboBox::RouteEdited() {
+  if (OnChange) Dispatch(this, [&] { OnChange(this); });
 }

@@ -145,13 +145,6 @@ int TEdit::SelLength() const {
   return static_cast<int>(end - start);
 }
 
-void TEdit::RouteChange() {
-  std::string now = Text();
-  if (now == lastText_) return;
-  lastText_ = std::move(now);
-  if (OnChange) Dispatch(this, [&] { OnChange(this); });
-}
-
 // ---- TComboBox ----
 
 // CBS_DROPDOWN: an edit field and a list. The user's typing comes as CBN_EDITCHANGE, a
@@ -204,10 +197,6 @@ void TComboBox::RoutePicked(int index) {
   if (OnClick) Dispatch(this, [&] { OnClick(this); });
   // The picked item becomes the text after the click handler, whatever it wrote.
   SetWindowTextW(Widget()->hwnd, Wide(items[static_cast<std::size_t>(index)]).c_str());
-  if (OnChange) Dispatch(this, [&] { OnChange(this); });
-}
-
-void TComboBox::RouteEdited() {
   if (OnChange) Dispatch(this, [&] { OnChange(this); });
 }
 
