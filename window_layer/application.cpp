@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "window_layer/application_names.h"
-#include "window_layer/dispatch.h"
 #include "window_layer/help.h"
 #include "window_layer/message_box.h"
 #include "window_layer/qt_internal.h"
@@ -102,21 +101,6 @@ void TApplication::Initialize(int& argc, char** argv) {
 void TApplication::SetTitle(const std::string& title) {
   SetApplicationTitle(title);
   if (qt_) qt_->setApplicationName(ToQString(title));
-}
-const std::string& TApplication::Title() const { return ApplicationTitle(); }
-
-void TApplication::SetHelpFile(const std::string& helpFile) { SetApplicationHelpFile(helpFile); }
-const std::string& TApplication::HelpFile() const { return ApplicationHelpFile(); }
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-  TForm* created = form.get();
-  forms_.push_back(std::move(form));
-  created->CreateHandle();
-  if (created->OnCreate) Dispatch(created, [&] { created->OnCreate(created); });
-}
-
-void TApplication::DestroyForms() {
-  while (!forms_.empty()) forms_.pop_back();
 }
 
 int TApplication::Run() {

@@ -1,0 +1,20 @@
+#include "window_layer/application_forms.h"
+
+#include "window_layer/application_names.h"
+#include "window_layer/dispatch.h"
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  TForm* created = form.get();
+  forms_.push_back(std::move(form));
+  created->CreateHandle();
+  if (created->OnCreate) Dispatch(created, [&] { created->OnCreate(created); });
+}
+
+void TApplication::DestroyForms() {
+  while (!forms_.empty()) forms_.pop_back();
+}
+
+const std::string& TApplication::Title() const { return ApplicationTitle(); }
+
+void TApplication::SetHelpFile(const std::string& helpFile) { SetApplicationHelpFile(helpFile); }
+const std::string& TApplication::HelpFile() const { return ApplicationHelpFile(); }
