@@ -19,11 +19,6 @@ using layer::win32::Wide;
 
 namespace {
 
-TMessageBoxHandler& BoxHandler() {
-  static TMessageBoxHandler handler;
-  return handler;
-}
-
 HWND Owner() {
   TForm* form = ActiveForm();
   return form != nullptr && form->Visible() ? form->Window()->hwnd : nullptr;
@@ -31,30 +26,15 @@ HWND Owner() {
 
 }  // namespace
 
-TMessageBoxHandler SetMessageBoxHandler(TMessageBoxHandler handler) {
-  TMessageBoxHandler previous = std::move(BoxHandler());
-  BoxHandler() = std::move(handler);
-  return previous;
-}
-
 // The active form owns the box, which is modal for it (MB_APPLMODAL, the default);
 // MB_SYSTEMMODAL keeps it above every other window too.
-int MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
-  if (TMessageBoxHandler handler = BoxHandler()) {
-    handler(text, caption, flags, TMessageKind::MessageBox);
-    return IDOK;
-  }
+void layer::RunMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
   MessageBoxW(Owner(), Wide(text).c_str(), Wide(caption).c_str(), MB_OK | (flags & (MB_ICONMASK | MB_SYSTEMMODAL)));
-  return IDOK;
 }
 
 // No owner, so that the system centres the box on the screen; MB_TASKMODAL keeps the
 // program's windows from taking input while it is shown.
-void ShowMessage(const std::string& text) {
-  if (TMessageBoxHandler handler = BoxHandler()) {
-    handler(text, ApplicationTitle(), MB_OK, TMessageKind::PlainDialog);
-    return;
-  }
+void layer::RunPlainDialog(const std::string& text) {
   HWND active = GetActiveWindow();
   MessageBoxW(nullptr, Wide(text).c_str(), Wide(ApplicationTitle()).c_str(), MB_OK | MB_TASKMODAL);
   if (active != nullptr && IsWindow(active) && IsWindowVisible(active)) SetActiveWindow(active);
@@ -62,27 +42,12 @@ void ShowMessage(const std::string& text) {
 
 // ---- The shell ----
 
-namespace {
-TShellHandler& ShellHandler() {
-  static TShellHandler handler;
-  return handler;
-}
-}  // namespace
-
-TShellHandler SetShellHandler(TShellHandler handler) {
-  TShellHandler previous = std::move(ShellHandler());
-  ShellHandler() = std::move(handler);
-  return previous;
-}
-
-int ShellExecute(TForm* owner, const std::string& verb, const std::string& file, const std::string& parameters,
-                 const std::string& directory, int showCommand) {
-  if (verb != "open") return 2;
-  if (TShellHandler handler = ShellHandler()) return handler(verb, file) ? 33 : 2;
+bool layer::OpenWithDesktop(TForm* owner, const std::string& verb, const std::string& file,
+                            const std::string& parameters, const std::string& directory, int showCommand) {
   const HINSTANCE result = ShellExecuteW(owner != nullptr ? owner->Window()->hwnd : nullptr, Wide(verb).c_str(),
                                          Wide(file).c_str(), parameters.empty() ? nullptr : Wide(parameters).c_str(),
                                          directory.empty() ? nullptr : Wide(directory).c_str(), showCommand);
-  return reinterpret_cast<INT_PTR>(result) > 32 ? 33 : 2;
+  return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 // ---- Fonts ----
@@ -143,11 +108,6 @@ std::string InstalledNarrowFamily(const std::string& family) {
 // ---- Help ----
 
 namespace {
-
-THelpHandler& HelpHandler() {
-  static THelpHandler handler;
-  return handler;
-}
 
 // The help text as lines of plain text, and where each anchor begins in it.
 struct PlainHelp {
@@ -280,15 +240,9 @@ HWND HelpWindow() {
   return window;
 }
 
-bool Open(const std::string& anchor) {
-  const std::string& file = ApplicationHelpFile();
-  const std::string html = LoadHelpText(file);
-  if (html.empty()) return false;
-  const THelpRequest request{file, anchor};
-  if (THelpHandler handler = HelpHandler()) {
-    handler(request);
-    return true;
-  }
+}  // namespace
+
+void layer::ShowHelpWindow(const std::string& file, const std::string& html, const std::string& anchor) {
   const PlainHelp plain = ToPlainText(html);
   HWND window = HelpWindow();
   HWND text = GetWindow(window, GW_CHILD);
@@ -302,20 +256,11 @@ bool Open(const std::string& anchor) {
   const auto first = SendMessageW(text, EM_GETFIRSTVISIBLELINE, 0, 0);
   SendMessageW(text, EM_SETSEL, at, at);
   SendMessageW(text, EM_LINESCROLL, 0, line - first);
-  return true;
 }
-
-}  // namespace
 
 void CloseHelpWindow() {
   if (TheHelpWindow() != nullptr) DestroyWindow(TheHelpWindow());
   TheHelpWindow() = nullptr;
-}
-
-THelpHandler SetHelpHandler(THelpHandler handler) {
-  THelpHandler previous = std::move(HelpHandler());
-  HelpHandler() = std::move(handler);
-  return previous;
 }
 
 // The help compiled into the program, else a file of that name beside it.
@@ -334,10 +279,4 @@ std::string LoadHelpText(const std::string& fileName) {
   while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
   CloseHandle(file);
   return text;
-}
-
-bool HelpContext(int context) { return Open(HelpAnchorForContext(LoadHelpText(ApplicationHelpFile()), context)); }
-
-bool HelpKeyword(const std::string& keyword) {
-  return Open(HelpAnchorForKeyword(LoadHelpText(ApplicationHelpFile()), keyword));
 }
