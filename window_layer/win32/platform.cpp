@@ -72,10 +72,11 @@ bool Installed(const std::string& family) {
 }
 }  // namespace
 
-namespace {
+bool layer::FamilyInstalled(const std::string& family) { return Installed(family); }
+
 // The face that the system's font mapper draws for the name: the name itself when it is
 // installed, else the substitute of the system's font settings (Wine's replacements).
-std::string DrawnFace(const std::string& name) {
+std::string layer::LookUpDrawnFamily(const std::string& name) {
   if (Installed(name)) return name;
   TFont font;
   font.Name = name;
@@ -88,21 +89,6 @@ std::string DrawnFace(const std::string& name) {
   ReleaseDC(nullptr, dc);
   DeleteObject(created);
   return layer::win32::Narrow(face);
-}
-}  // namespace
-
-std::string InstalledFontFamily(const std::string& name) {
-  static std::map<std::string, std::string> known;
-  auto found = known.find(name);
-  if (found == known.end()) found = known.emplace(name, DrawnFace(name)).first;
-  return found->second;
-}
-
-std::string InstalledNarrowFamily(const std::string& family) {
-  for (const char* suffix : {" Narrow", " Condensed"}) {
-    if (Installed(family + suffix)) return family + suffix;
-  }
-  return {};
 }
 
 // ---- Help ----
