@@ -196,15 +196,12 @@ void TForm::Show() {
   window_->activateWindow();
   // A window that opens gives the focus to the first control in tab order that takes it.
   if (window_->focusWidget() == nullptr) {
-    TControl* first = nullptr;
-    for (TControl* c : controls_) {
-      const bool takesFocus =
-          c->TabOrder() >= 0 && c->Widget()->focusPolicy() != Qt::NoFocus && c->Widget()->isEnabled() && c->Visible();
-      if (takesFocus && (first == nullptr || c->TabOrder() < first->TabOrder())) first = c;
-    }
-    if (first != nullptr) first->Widget()->setFocus(Qt::ActiveWindowFocusReason);
+    if (TControl* first = FirstFocusControl()) first->Widget()->setFocus(Qt::ActiveWindowFocusReason);
   }
 }
+
+// A widget that takes the focus at all: one that is no tab stop takes it from a click.
+bool TForm::TakesFocusOnOpening(const TControl& control) { return control.Widget()->focusPolicy() != Qt::NoFocus; }
 
 void TForm::Hide() { window_->hide(); }
 

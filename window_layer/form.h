@@ -115,6 +115,11 @@ class TForm : public TControl {
   void ApplyWindowStyle();
   void LinkTabOrder(const std::vector<TControl*>& ordered);
   void ApplyWaitingAppearance();
+  // The control that the window gives the focus to when it opens: the first in tab order
+  // whose window takes the focus (the back-end's TakesFocusOnOpening), is enabled and is
+  // visible; nullptr when there is none.
+  TControl* FirstFocusControl() const;
+  static bool TakesFocusOnOpening(const TControl& control);
   layer::NativeWidget* window_;
   layer::FormGeometry geometry_;
   TMainMenu* menu_ = nullptr;

@@ -25,6 +25,15 @@ void TForm::ApplyTabOrder() {
   LinkTabOrder(ordered);
 }
 
+TControl* TForm::FirstFocusControl() const {
+  TControl* first = nullptr;
+  for (TControl* c : controls_) {
+    const bool takesFocus = c->TabOrder() >= 0 && TakesFocusOnOpening(*c) && c->Enabled() && c->Visible();
+    if (takesFocus && (first == nullptr || c->TabOrder() < first->TabOrder())) first = c;
+  }
+  return first;
+}
+
 void TForm::PrepareControls() {
   if (controlsPrepared_) return;
   controlsPrepared_ = true;

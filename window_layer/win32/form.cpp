@@ -327,14 +327,13 @@ void TForm::Show() {
   SetActiveWindow(window_->hwnd);
   // The first control in tab order takes the focus unless one of the form's controls has it.
   if (!IsChild(window_->hwnd, GetFocus())) {
-    TControl* first = nullptr;
-    for (TControl* c : controls_) {
-      const bool takesFocus = c->TabOrder() >= 0 && (GetWindowLongW(c->Widget()->hwnd, GWL_STYLE) & WS_TABSTOP) &&
-                              c->Enabled() && c->Visible();
-      if (takesFocus && (first == nullptr || c->TabOrder() < first->TabOrder())) first = c;
-    }
-    if (first != nullptr) ::SetFocus(first->Widget()->hwnd);
+    if (TControl* first = FirstFocusControl()) ::SetFocus(first->Widget()->hwnd);
   }
+}
+
+// A tab stop.
+bool TForm::TakesFocusOnOpening(const TControl& control) {
+  return (GetWindowLongW(control.Widget()->hwnd, GWL_STYLE) & WS_TABSTOP) != 0;
 }
 
 void TForm::Hide() {
