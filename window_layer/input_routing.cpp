@@ -72,6 +72,16 @@ void TEdit::RouteChange() {
   if (OnChange) Dispatch(this, [&] { OnChange(this); });
 }
 
+void TComboBox::RoutePicked(int index) {
+  const std::vector<std::string> items = Items();
+  if (index < 0 || index >= static_cast<int>(items.size())) return;
+  const std::string& item = items[static_cast<std::size_t>(index)];
+  if (OnClick) Dispatch(this, [&] { OnClick(this); });
+  // The picked item becomes the text after the click handler, whatever it wrote.
+  ShowPickedItem(item);
+  if (OnChange) Dispatch(this, [&] { OnChange(this); });
+}
+
 void TComboBox::RouteEdited() {
   if (OnChange) Dispatch(this, [&] { OnChange(this); });
 }

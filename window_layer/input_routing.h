@@ -2,8 +2,9 @@
 // The routing of input to a control's handlers, the same in both back-ends of the layer:
 // TControl's RouteKey, RouteMousePress, RouteMouseRelease, RouteMouseMove, RouteClick and
 // SelectMenuBar (window_layer/control.h tells what each does), TEdit::RouteChange and
-// TComboBox::RouteEdited are defined in input_routing.cpp; the back-ends' sources of the
-// controls hold what differs. Internal to the layer.
+// TComboBox's RoutePicked and RouteEdited are defined in input_routing.cpp; the
+// back-ends' sources of the controls hold what differs (TComboBox::ShowPickedItem).
+// Internal to the layer.
 
 #include "window_layer/control.h"
 

@@ -5,7 +5,6 @@
 
 #include "window_layer/buttons.h"
 #include "window_layer/combo_box.h"
-#include "window_layer/dispatch.h"
 #include "window_layer/edit.h"
 #include "window_layer/fonts.h"
 #include "window_layer/form.h"
@@ -191,14 +190,7 @@ void TComboBox::SetItemHeight(int height) { SendMessageW(Widget()->hwnd, CB_SETI
 
 void TComboBox::ApplyColor() { TControl::ApplyColor(); }
 
-void TComboBox::RoutePicked(int index) {
-  const std::vector<std::string> items = Items();
-  if (index < 0 || index >= static_cast<int>(items.size())) return;
-  if (OnClick) Dispatch(this, [&] { OnClick(this); });
-  // The picked item becomes the text after the click handler, whatever it wrote.
-  SetWindowTextW(Widget()->hwnd, Wide(items[static_cast<std::size_t>(index)]).c_str());
-  if (OnChange) Dispatch(this, [&] { OnChange(this); });
-}
+void TComboBox::ShowPickedItem(const std::string& item) { SetWindowTextW(Widget()->hwnd, Wide(item).c_str()); }
 
 // ---- Buttons ----
 
