@@ -40,12 +40,25 @@ void TControl::SetTabOrder(int order) {
   if (form_ != nullptr) form_->ApplyTabOrder();
 }
 
+void TLabel::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  ShowCaption();
+  FitToText();
+}
+
 void TLabel::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
   FitToText();
 }
 
 TStaticText::TStaticText(TControl* parent, std::string name) : TLabel(parent, std::move(name)) {}
+
+void TEdit::SetMaxLength(int maxLength) {
+  maxLength_ = maxLength;
+  ApplyMaxLength();
+  if (fontApplied_) FontApplied();
+}
 
 void TEdit::SetShownLength(int length) {
   shownLength_ = length;

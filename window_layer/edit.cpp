@@ -240,10 +240,8 @@ void TEdit::SetText(const std::string& text) {
   static_cast<layer::EditWidget*>(Widget())->ProgramWrite(ToQString(text));
 }
 
-void TEdit::SetMaxLength(int maxLength) {
-  maxLength_ = maxLength;
-  if (fontApplied_) FontApplied();
-}
+// The limit is the validator's (UserEditLimit), which reads MaxLength.
+void TEdit::ApplyMaxLength() {}
 
 void TEdit::FontApplied() {
   fontApplied_ = true;

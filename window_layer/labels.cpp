@@ -26,12 +26,7 @@ TLabel::TLabel(TControl* parent, std::string name) : TControl(parent, std::move(
   Attach(widget);
 }
 
-void TLabel::SetCaption(const std::string& caption) {
-  if (caption == caption_) return;
-  caption_ = caption;
-  Label(this)->setText(ToQString(caption));
-  FitToText();
-}
+void TLabel::ShowCaption() { Label(this)->setText(ToQString(caption_)); }
 
 void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;

@@ -45,10 +45,8 @@ void TEdit::SetText(const std::string& text) {
   SetWindowTextW(Widget()->hwnd, Wide(text).c_str());
 }
 
-void TEdit::SetMaxLength(int maxLength) {
-  maxLength_ = maxLength;
-  SendMessageW(Widget()->hwnd, EM_LIMITTEXT, static_cast<WPARAM>(std::max(maxLength, 0)), 0);
-  if (fontApplied_) FontApplied();
+void TEdit::ApplyMaxLength() {
+  SendMessageW(Widget()->hwnd, EM_LIMITTEXT, static_cast<WPARAM>(std::max(maxLength_, 0)), 0);
 }
 
 namespace {
@@ -254,12 +252,7 @@ TLabel::TLabel(TControl* parent, std::string name) : TControl(parent, std::move(
   Attach(widget);
 }
 
-void TLabel::SetCaption(const std::string& caption) {
-  if (caption == caption_) return;
-  caption_ = caption;
-  SetWindowTextW(Widget()->hwnd, Wide(caption).c_str());
-  FitToText();
-}
+void TLabel::ShowCaption() { SetWindowTextW(Widget()->hwnd, Wide(caption_).c_str()); }
 
 void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;
