@@ -1,5 +1,6 @@
 #include "window_layer/control_properties.h"
 
+#include "window_layer/buttons.h"
 #include "window_layer/edit.h"
 #include "window_layer/form.h"
 #include "window_layer/labels.h"
@@ -53,6 +54,14 @@ void TLabel::SetAutoSize(bool autoSize) {
 }
 
 TStaticText::TStaticText(TControl* parent, std::string name) : TLabel(parent, std::move(name)) {}
+
+void TBitBtn::SetGlyph(const TGlyph& glyph) {
+  if (glyph.Width <= 0 || glyph.Height <= 0 ||
+      glyph.Pixels.size() != static_cast<std::size_t>(glyph.Width) * static_cast<std::size_t>(glyph.Height)) {
+    return;
+  }
+  ShowGlyph(glyph);
+}
 
 void TEdit::SetMaxLength(int maxLength) {
   maxLength_ = maxLength;

@@ -209,11 +209,7 @@ TBitBtn::TBitBtn(TControl* parent, std::string name) : TButton(parent, std::move
   SetWindowLongW(hwnd, GWL_STYLE, (GetWindowLongW(hwnd, GWL_STYLE) & ~BS_TYPEMASK) | BS_OWNERDRAW);
 }
 
-void TBitBtn::SetGlyph(const TGlyph& glyph) {
-  if (glyph.Width <= 0 || glyph.Height <= 0 ||
-      glyph.Pixels.size() != static_cast<std::size_t>(glyph.Width) * static_cast<std::size_t>(glyph.Height)) {
-    return;
-  }
+void TBitBtn::ShowGlyph(const TGlyph& glyph) {
   Widget()->glyph = glyph;
   SetWindowTextW(Widget()->hwnd, L"");
   InvalidateRect(Widget()->hwnd, nullptr, TRUE);
