@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "window_layer/application_names.h"
-#include "window_layer/help.h"
 #include "window_layer/message_box.h"
 #include "window_layer/qt_internal.h"
 #include "window_layer/style.h"
@@ -63,11 +62,7 @@ TApplication::~TApplication() {
   }
 }
 
-void TApplication::Finalize() {
-  DestroyForms();
-  CloseHelpWindow();
-  qt_.reset();
-}
+void TApplication::EndWindowSystem() { qt_.reset(); }
 
 void TApplication::Initialize(int& argc, char** argv) {
   if (qt_) return;
@@ -103,11 +98,7 @@ void TApplication::SetTitle(const std::string& title) {
   if (qt_) qt_->setApplicationName(ToQString(title));
 }
 
-int TApplication::Run() {
-  if (!qt_) return 1;
-  if (TForm* main = MainForm()) main->Show();
-  return qt_->exec();
-}
+int TApplication::RunMessageLoop() { return qt_->exec(); }
 
 void TApplication::Terminate() {
   if (qt_) qt_->quit();
