@@ -8,8 +8,6 @@
 #include <cstdlib>
 
 #include "window_layer/application_names.h"
-#include "window_layer/dispatch.h"
-#include "window_layer/help.h"
 #include "window_layer/message_box.h"
 #include "window_layer/qt_internal.h"
 #include "window_layer/style.h"
@@ -64,11 +62,7 @@ TApplication::~TApplication() {
   }
 }
 
-void TApplication::Finalize() {
-  DestroyForms();
-  CloseHelpWindow();
-  qt_.reset();
-}
+void TApplication::EndWindowSystem() { qt_.reset(); }
 
 void TApplication::Initialize(int& argc, char** argv) {
   if (qt_) return;
@@ -103,27 +97,8 @@ void TApplication::SetTitle(const std::string& title) {
   SetApplicationTitle(title);
   if (qt_) qt_->setApplicationName(ToQString(title));
 }
-const std::string& TApplication::Title() const { return ApplicationTitle(); }
 
-void TApplication::SetHelpFile(const std::string& helpFile) { SetApplicationHelpFile(helpFile); }
-const std::string& TApplication::HelpFile() const { return ApplicationHelpFile(); }
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-  TForm* created = form.get();
-  forms_.push_back(std::move(form));
-  created->CreateHandle();
-  if (created->OnCreate) Dispatch(created, [&] { created->OnCreate(created); });
-}
-
-void TApplication::DestroyForms() {
-  while (!forms_.empty()) forms_.pop_back();
-}
-
-int TApplication::Run() {
-  if (!qt_) return 1;
-  if (TForm* main = MainForm()) main->Show();
-  return qt_->exec();
-}
+int TApplication::RunMessageLoop() { return qt_->exec(); }
 
 void TApplication::Terminate() {
   if (qt_) qt_->quit();

@@ -61,6 +61,10 @@ class TApplication : public TObject {
 
  private:
   void Adopt(std::unique_ptr<TForm> form);
+  // The back-end's shares of Run and Finalize: the window system's message loop (its exit
+  // code), and the window system's end.
+  int RunMessageLoop();
+  void EndWindowSystem();
   std::unique_ptr<layer::NativeApplication> qt_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

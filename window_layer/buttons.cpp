@@ -31,11 +31,7 @@ void TButton::SetCaption(const std::string& caption) { Push(this)->setText(ToQSt
 
 TBitBtn::TBitBtn(TControl* parent, std::string name) : TButton(parent, std::move(name)) {}
 
-void TBitBtn::SetGlyph(const TGlyph& glyph) {
-  if (glyph.Width <= 0 || glyph.Height <= 0 ||
-      glyph.Pixels.size() != static_cast<std::size_t>(glyph.Width) * static_cast<std::size_t>(glyph.Height)) {
-    return;
-  }
+void TBitBtn::ShowGlyph(const TGlyph& glyph) {
   const TColor transparent = glyph.Pixels[static_cast<std::size_t>(glyph.Height - 1) * glyph.Width];
   QImage image(glyph.Width, glyph.Height, QImage::Format_ARGB32);
   for (int y = 0; y < glyph.Height; ++y) {

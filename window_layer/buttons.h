@@ -27,6 +27,10 @@ class TBitBtn : public TButton {
  public:
   TBitBtn(TControl* parent, std::string name);
   void SetGlyph(const TGlyph& glyph);
+
+ private:
+  // Shows a picture whose pixels fill its size (SetGlyph).
+  void ShowGlyph(const TGlyph& glyph);
 };
 
 // Radio buttons on the same parent form one group: checking one unchecks the others.

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
-#include "window_layer/dispatch.h"
 #include "window_layer/qt_internal.h"
 #include "window_layer/routed_widget.h"
 
@@ -146,15 +145,4 @@ void TComboBox::ApplyColor() {
   if (Combo(this) != nullptr && Combo(this)->Edit() != nullptr) Combo(this)->Edit()->setPalette(Widget()->palette());
 }
 
-void TComboBox::RoutePicked(int index) {
-  if (index < 0 || index >= Combo(this)->count()) return;
-  const std::string item = FromQString(Combo(this)->itemText(index));
-  if (OnClick) Dispatch(this, [&] { OnClick(this); });
-  // The picked item becomes the text after the click handler, whatever it wrote.
-  Combo(this)->setEditText(ToQString(item));
-  if (OnChange) Dispatch(this, [&] { OnChange(this); });
-}
-
-void TComboBox::RouteEdited() {
-  if (OnChange) Dispatch(this, [&] { OnChange(this); });
-}
+void TComboBox::ShowPickedItem(const std::string& item) { Combo(this)->setEditText(ToQString(item)); }

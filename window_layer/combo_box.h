@@ -29,4 +29,8 @@ class TComboBox : public TControl {
 
  protected:
   void ApplyColor() override;
+
+ private:
+  // Writes the picked item into the box's field, which raises nothing (RoutePicked).
+  void ShowPickedItem(const std::string& item);
 };

@@ -11,14 +11,6 @@
 #include "window_layer/qt_internal.h"
 #include "window_layer/window_move.h"
 
-TControl::TControl(TControl* parent, std::string name) : name_(std::move(name)), parent_(parent) {
-  if (parent_ != nullptr) {
-    form_ = parent_->OwnerForm();
-    color_ = parent_->Color();
-    font_ = parent_->Font();
-  }
-}
-
 TControl::~TControl() {
   if (form_ != nullptr && form_ != this) form_->UnregisterControl(this);
   // A form's widgets belong to its window, which the form deletes itself.
@@ -60,16 +52,6 @@ void TControl::UpdateAppearance() {
   if (fontApplied) FontApplied();
 }
 
-void TControl::ColorChanged() {
-  colorPending_ = true;
-  UpdateAppearance();
-}
-
-// The geometry as the window system shows it, also on a form not shown yet (its
-// self-sizing labels take their sizes first).
-void TControl::PrepareForm() const {
-  if (form_ != nullptr) form_->PrepareControls();
-}
 int TControl::Left() const {
   PrepareForm();
   return widget_->x();
@@ -90,24 +72,12 @@ void TControl::SetLeft(int left) { widget_->move(left, widget_->y()); }
 void TControl::SetTop(int top) { widget_->move(widget_->x(), top); }
 void TControl::SetBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
 
-void TControl::SetColor(TColor color) {
-  if (color == color_) return;
-  color_ = color;
-  ColorChanged();
-}
-
 void TControl::ApplyColor() {
   QPalette palette = widget_->palette();
   palette.setColor(QPalette::Base, ToQColor(color_));
   palette.setColor(QPalette::Button, ToQColor(color_));
   palette.setColor(QPalette::Window, ToQColor(color_));
   widget_->setPalette(palette);
-}
-
-void TControl::SetFont(const TFont& font) {
-  font_ = font;
-  fontPending_ = textColorPending_ = true;
-  UpdateAppearance();
 }
 
 void TControl::SetCursor(TCursor cursor) {
@@ -139,11 +109,6 @@ bool TControl::Focused() const {
   // A drop-down box has the focus when its own edit has it.
   const auto* box = qobject_cast<const QComboBox*>(widget_);
   return box != nullptr && box->lineEdit() == focus;
-}
-
-void TControl::SetTabOrder(int order) {
-  tabOrder_ = order;
-  if (form_ != nullptr) form_->ApplyTabOrder();
 }
 
 void TControl::SetTabStop(bool tabStop) { widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }

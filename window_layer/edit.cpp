@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "core/cp1251.h"
-#include "window_layer/dispatch.h"
 #include "window_layer/qt_internal.h"
 #include "window_layer/routed_widget.h"
 
@@ -241,15 +240,8 @@ void TEdit::SetText(const std::string& text) {
   static_cast<layer::EditWidget*>(Widget())->ProgramWrite(ToQString(text));
 }
 
-void TEdit::SetMaxLength(int maxLength) {
-  maxLength_ = maxLength;
-  if (fontApplied_) FontApplied();
-}
-
-void TEdit::SetShownLength(int length) {
-  shownLength_ = length;
-  if (fontApplied_) FontApplied();
-}
+// The limit is the validator's (UserEditLimit), which reads MaxLength.
+void TEdit::ApplyMaxLength() {}
 
 void TEdit::FontApplied() {
   fontApplied_ = true;
@@ -271,10 +263,3 @@ void TEdit::SetSelStart(int position) {
 }
 
 int TEdit::SelLength() const { return static_cast<int>(LineEdit(this)->selectedText().size()); }
-
-void TEdit::RouteChange() {
-  std::string now = Text();
-  if (now == lastText_) return;
-  lastText_ = std::move(now);
-  if (OnChange) Dispatch(this, [&] { OnChange(this); });
-}

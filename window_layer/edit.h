@@ -48,6 +48,8 @@ class TEdit : public TControl {
   void FontApplied() override;
 
  private:
+  // Gives the window system the limit of what the user enters (SetMaxLength).
+  void ApplyMaxLength();
   int maxLength_ = 0;
   int shownLength_ = 0;
   bool fontApplied_ = false;

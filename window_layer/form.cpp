@@ -23,16 +23,6 @@
 namespace layer {
 namespace {
 
-std::vector<TForm*>& Forms() {
-  static std::vector<TForm*> forms;
-  return forms;
-}
-
-TModalHandler& ModalHandler() {
-  static TModalHandler handler;
-  return handler;
-}
-
 // The outer window of a form. Closing it runs OnClose; closing the main form ends the
 // message loop.
 class FormWindow : public QFrame {
@@ -119,23 +109,6 @@ class ClientWidget : public Routed<QWidget> {
 }  // namespace
 }  // namespace layer
 
-const std::vector<TForm*>& LiveForms() { return layer::Forms(); }
-
-TForm* MainForm() { return layer::Forms().empty() ? nullptr : layer::Forms().front(); }
-
-TForm* ActiveForm() {
-  for (TForm* form : layer::Forms()) {
-    if (form->Window()->isActiveWindow()) return form;
-  }
-  return MainForm();
-}
-
-TModalHandler SetModalHandler(TModalHandler handler) {
-  TModalHandler previous = std::move(layer::ModalHandler());
-  layer::ModalHandler() = std::move(handler);
-  return previous;
-}
-
 TForm::TForm(std::string name) : TControl(nullptr, std::move(name)) {
   SetOwnerForm(this);
   window_ = new layer::FormWindow(this);
@@ -154,12 +127,11 @@ TForm::TForm(std::string name) : TControl(nullptr, std::move(name)) {
   client->setFocusPolicy(Qt::NoFocus);
   window_->layout()->activate();
   geometry_.LaidOut(window_);
-  layer::Forms().push_back(this);
+  layer::AddLiveForm(this);
 }
 
 TForm::~TForm() {
-  auto& forms = layer::Forms();
-  forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+  layer::RemoveLiveForm(this);
   delete window_;  // with the client widget and the menu bar
 }
 
@@ -224,15 +196,12 @@ void TForm::Show() {
   window_->activateWindow();
   // A window that opens gives the focus to the first control in tab order that takes it.
   if (window_->focusWidget() == nullptr) {
-    TControl* first = nullptr;
-    for (TControl* c : controls_) {
-      const bool takesFocus =
-          c->TabOrder() >= 0 && c->Widget()->focusPolicy() != Qt::NoFocus && c->Widget()->isEnabled() && c->Visible();
-      if (takesFocus && (first == nullptr || c->TabOrder() < first->TabOrder())) first = c;
-    }
-    if (first != nullptr) first->Widget()->setFocus(Qt::ActiveWindowFocusReason);
+    if (TControl* first = FirstFocusControl()) first->Widget()->setFocus(Qt::ActiveWindowFocusReason);
   }
 }
+
+// A widget that takes the focus at all: one that is no tab stop takes it from a click.
+bool TForm::TakesFocusOnOpening(const TControl& control) { return control.Widget()->focusPolicy() != Qt::NoFocus; }
 
 void TForm::Hide() { window_->hide(); }
 
@@ -243,7 +212,7 @@ void TForm::ShowModal() {
   auto* window = static_cast<layer::FormWindow*>(window_);
   modal_ = true;
   window_->setWindowModality(Qt::ApplicationModal);
-  if (TModalHandler handler = layer::ModalHandler()) {
+  if (TModalHandler handler = layer::CurrentModalHandler()) {
     Show();
     Dispatch(this, [&] { handler(*this); });
     window_->hide();
@@ -280,16 +249,11 @@ void TForm::SetIcon(const char* const* xpm) {
   if (!pixmap.isNull() && QApplication::windowIcon().isNull()) QApplication::setWindowIcon(pixmap);
 }
 
-void TForm::AdjustWindowStyle(TCreateParams& Params) { Params = StandardWindowStyle(borderStyle_, borderIcons_); }
-
-int TForm::HitTest(int, int, int defaultAnswer) { return defaultAnswer; }
-
-void TForm::PrepareControls() {
-  if (controlsPrepared_) return;
-  controlsPrepared_ = true;
+// The fonts and colours wait for the form to be prepared (TControl::UpdateAppearance):
+// the form's first, then its controls'.
+void TForm::ApplyWaitingAppearance() {
   UpdateAppearance();
   for (TControl* control : controls_) control->UpdateAppearance();
-  for (TControl* control : controls_) control->FormShowing();
 }
 
 // A panel (a frameless tool window) stays over the main window: its window is transient
@@ -301,18 +265,13 @@ void TForm::KeepOverMainWindow() {
   layer::SetOwnerWindow(window_, main->Window());
 }
 
-void TForm::CreateHandle() {
-  if (handleCreated_) return;
-  handleCreated_ = true;
-  TCreateParams params;
-  AdjustWindowStyle(params);
-  params_ = params;
-  const TWindowKind kind = WindowKindOf(params);
+void TForm::ApplyWindowStyle() {
+  const TWindowKind kind = WindowKindOf(params_);
   Qt::WindowFlags flags;
   if (kind.Frameless) {
     flags = (kind.ToolWindow ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;
   } else {
-    flags = ((params.Style & WS_POPUP) ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags = ((params_.Style & WS_POPUP) ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (kind.CloseButton) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (kind.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
     if (kind.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
@@ -333,7 +292,6 @@ void TForm::CreateHandle() {
   window_->layout()->activate();
   window_->adjustSize();
   geometry_.LaidOut(window_);
-  ApplyTabOrder();
 }
 
 void TForm::AttachMenu(TMainMenu* menu, QWidget* bar) {
@@ -357,13 +315,7 @@ bool TForm::SelectMenuBar() {
   return true;
 }
 
-void TForm::ApplyTabOrder() {
-  std::vector<TControl*> ordered;
-  for (TControl* c : controls_) {
-    if (c->TabOrder() >= 0) ordered.push_back(c);
-  }
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+void TForm::LinkTabOrder(const std::vector<TControl*>& ordered) {
   for (std::size_t i = 1; i < ordered.size(); ++i) {
     QWidget::setTabOrder(ordered[i - 1]->Widget(), ordered[i]->Widget());
   }
@@ -374,17 +326,4 @@ void TForm::ApplyColor() {
   QPalette palette = window_->palette();
   palette.setColor(QPalette::Window, ToQColor(Color()));
   window_->setPalette(palette);
-}
-
-TControl* TForm::FindControl(const std::string& name) const {
-  for (TControl* c : controls_) {
-    if (c->Name() == name) return c;
-  }
-  return nullptr;
-}
-
-void TForm::RegisterControl(TControl* control) { controls_.push_back(control); }
-
-void TForm::UnregisterControl(TControl* control) {
-  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
 }

@@ -108,6 +108,18 @@ class TForm : public TControl {
 
  private:
   void KeepOverMainWindow();
+  // The back-end's shares of CreateHandle, ApplyTabOrder and PrepareControls: the window
+  // takes the style of the creation parameters (params_); the window system's tab order
+  // follows `ordered`; the fonts and colours that waited for the form to be prepared are
+  // given to the widgets.
+  void ApplyWindowStyle();
+  void LinkTabOrder(const std::vector<TControl*>& ordered);
+  void ApplyWaitingAppearance();
+  // The control that the window gives the focus to when it opens: the first in tab order
+  // whose window takes the focus (the back-end's TakesFocusOnOpening), is enabled and is
+  // visible; nullptr when there is none.
+  TControl* FirstFocusControl() const;
+  static bool TakesFocusOnOpening(const TControl& control);
   layer::NativeWidget* window_;
   layer::FormGeometry geometry_;
   TMainMenu* menu_ = nullptr;
@@ -134,3 +146,12 @@ TForm* ActiveForm();
 // returns. An empty handler restores the real loop.
 using TModalHandler = std::function<void(TForm& form)>;
 TModalHandler SetModalHandler(TModalHandler handler);
+
+// ---- Used by the layer itself ----
+namespace layer {
+// A form adds itself to the live forms when it is made and takes itself out when it goes.
+void AddLiveForm(TForm* form);
+void RemoveLiveForm(TForm* form);
+// The handler that stands in for the modal loop, empty for the real loop.
+TModalHandler CurrentModalHandler();
+}  // namespace layer

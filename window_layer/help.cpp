@@ -16,11 +16,6 @@
 
 namespace {
 
-THelpHandler& Handler() {
-  static THelpHandler handler;
-  return handler;
-}
-
 // The help text itself: the help file's page, under the address help:<file name>, so that
 // the links between its topics ("#...") are followed, and remembered, as in a browser.
 class HelpText : public QTextBrowser {
@@ -111,15 +106,9 @@ HelpWindowWidget* HelpWindow() {
   return window;
 }
 
-bool Open(const std::string& anchor) {
-  const std::string& file = ApplicationHelpFile();
-  const std::string text = LoadHelpText(file);
-  if (text.empty()) return false;
-  const THelpRequest request{file, anchor};
-  if (THelpHandler handler = Handler()) {
-    handler(request);
-    return true;
-  }
+}  // namespace
+
+void layer::ShowHelpWindow(const std::string& file, const std::string& text, const std::string& anchor) {
   HelpWindowWidget* window = HelpWindow();
   HelpText* browser = window->browser;
   browser->text = QString::fromStdString(text);
@@ -137,20 +126,11 @@ bool Open(const std::string& anchor) {
   window->show();
   window->raise();
   window->activateWindow();
-  return true;
 }
-
-}  // namespace
 
 void CloseHelpWindow() {
   delete TheHelpWindow();
   TheHelpWindow() = nullptr;
-}
-
-THelpHandler SetHelpHandler(THelpHandler handler) {
-  THelpHandler previous = std::move(Handler());
-  Handler() = std::move(handler);
-  return previous;
 }
 
 std::string LoadHelpText(const std::string& fileName) {
@@ -163,10 +143,4 @@ std::string LoadHelpText(const std::string& fileName) {
     if (file.open(QIODevice::ReadOnly)) return file.readAll().toStdString();
   }
   return {};
-}
-
-bool HelpContext(int context) { return Open(HelpAnchorForContext(LoadHelpText(ApplicationHelpFile()), context)); }
-
-bool HelpKeyword(const std::string& keyword) {
-  return Open(HelpAnchorForKeyword(LoadHelpText(ApplicationHelpFile()), keyword));
 }

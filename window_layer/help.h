@@ -29,3 +29,10 @@ THelpHandler SetHelpHandler(THelpHandler handler);
 
 // The text of the application's help file, or empty when it cannot be found.
 std::string LoadHelpText(const std::string& fileName);
+
+// ---- Used by the layer itself ----
+namespace layer {
+// The back-end's help window, shown with the help text `text` of the help file `file` at
+// `anchor` (empty: the contents), when no handler stands in for it (help_requests.cpp).
+void ShowHelpWindow(const std::string& file, const std::string& text, const std::string& anchor);
+}  // namespace layer

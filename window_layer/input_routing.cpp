@@ -1,6 +1,8 @@
 #include "window_layer/input_routing.h"
 
+#include "window_layer/combo_box.h"
 #include "window_layer/dispatch.h"
+#include "window_layer/edit.h"
 #include "window_layer/form.h"
 #include "window_layer/help.h"
 #include "window_layer/keys.h"
@@ -61,4 +63,25 @@ bool TControl::SelectMenuBar() { return form_ != nullptr && form_->SelectMenuBar
 
 void TControl::RouteClick() {
   if (OnClick) Dispatch(this, [&] { OnClick(this); });
+}
+
+void TEdit::RouteChange() {
+  std::string now = Text();
+  if (now == lastText_) return;
+  lastText_ = std::move(now);
+  if (OnChange) Dispatch(this, [&] { OnChange(this); });
+}
+
+void TComboBox::RoutePicked(int index) {
+  const std::vector<std::string> items = Items();
+  if (index < 0 || index >= static_cast<int>(items.size())) return;
+  const std::string& item = items[static_cast<std::size_t>(index)];
+  if (OnClick) Dispatch(this, [&] { OnClick(this); });
+  // The picked item becomes the text after the click handler, whatever it wrote.
+  ShowPickedItem(item);
+  if (OnChange) Dispatch(this, [&] { OnChange(this); });
+}
+
+void TComboBox::RouteEdited() {
+  if (OnChange) Dispatch(this, [&] { OnChange(this); });
 }

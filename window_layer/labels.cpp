@@ -26,17 +26,7 @@ TLabel::TLabel(TControl* parent, std::string name) : TControl(parent, std::move(
   Attach(widget);
 }
 
-void TLabel::SetCaption(const std::string& caption) {
-  if (caption == caption_) return;
-  caption_ = caption;
-  Label(this)->setText(ToQString(caption));
-  FitToText();
-}
-
-void TLabel::SetAutoSize(bool autoSize) {
-  autoSize_ = autoSize;
-  FitToText();
-}
+void TLabel::ShowCaption() { Label(this)->setText(ToQString(caption_)); }
 
 void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;
@@ -63,8 +53,6 @@ void TLabel::FitToText() {
   const QFontMetrics metrics(widget->font());
   widget->resize(metrics.horizontalAdvance(Label(this)->text()), metrics.height());
 }
-
-TStaticText::TStaticText(TControl* parent, std::string name) : TLabel(parent, std::move(name)) {}
 
 namespace {
 using PanelWidget = layer::Routed<QFrame>;

@@ -29,6 +29,8 @@ class TLabel : public TControl {
 
  private:
   void FitToText();
+  // Gives the window system the caption (SetCaption).
+  void ShowCaption();
   std::string caption_;
   bool autoSize_ = true;
   bool transparent_ = true;

@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "window_layer/dispatch.h"
 #include "window_layer/form.h"
 #include "window_layer/qt_internal.h"
 
@@ -72,27 +71,11 @@ TMenuItem::TMenuItem(std::string name, std::string caption, QMenuBar* bar, QMenu
   QObject::connect(action_, &QAction::triggered, action_, [this] { Click(); });
 }
 
-TMenuItem& TMenuItem::Add(std::string name, std::string caption) {
-  if (submenu_ == nullptr) {
-    submenu_ = new layer::MenuWidget(host_);
-    submenu_->setObjectName(QString::fromStdString(name_) + QStringLiteral("Menu"));
-    submenu_->setTitle(action_->text());
-    action_->setMenu(submenu_);
-  }
-  items_.push_back(std::unique_ptr<TMenuItem>(new TMenuItem(std::move(name), std::move(caption), nullptr, submenu_)));
-  return *items_.back();
-}
-
-TMenuItem* TMenuItem::Find(const std::string& name) {
-  if (name == name_) return this;
-  for (auto& item : items_) {
-    if (TMenuItem* found = item->Find(name)) return found;
-  }
-  return nullptr;
-}
-
-void TMenuItem::Click() {
-  if (OnClick) Dispatch(this, [&] { OnClick(this); });
+void TMenuItem::MakeSubmenu() {
+  submenu_ = new layer::MenuWidget(host_);
+  submenu_->setObjectName(QString::fromStdString(name_) + QStringLiteral("Menu"));
+  submenu_->setTitle(action_->text());
+  action_->setMenu(submenu_);
 }
 
 TMainMenu::TMainMenu(TForm* form, std::string name) : name_(std::move(name)) {
@@ -103,15 +86,3 @@ TMainMenu::TMainMenu(TForm* form, std::string name) : name_(std::move(name)) {
 }
 
 TMainMenu::~TMainMenu() = default;
-
-TMenuItem& TMainMenu::Add(std::string name, std::string caption) {
-  items_.push_back(std::unique_ptr<TMenuItem>(new TMenuItem(std::move(name), std::move(caption), bar_, nullptr)));
-  return *items_.back();
-}
-
-TMenuItem* TMainMenu::Find(const std::string& name) {
-  for (auto& item : items_) {
-    if (TMenuItem* found = item->Find(name)) return found;
-  }
-  return nullptr;
-}

@@ -37,6 +37,8 @@ class TMenuItem : public TObject {
  private:
   friend class TMainMenu;
   TMenuItem(std::string name, std::string caption, layer::NativeMenuBar* bar, layer::NativeMenu* menu);
+  // Makes the item's submenu (submenu_) for its first item of its own.
+  void MakeSubmenu();
   std::string name_;
   std::string caption_;
   int helpContext_ = 0;

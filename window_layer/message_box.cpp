@@ -17,11 +17,6 @@
 
 namespace {
 
-TMessageBoxHandler& Handler() {
-  static TMessageBoxHandler handler;
-  return handler;
-}
-
 // Line breaks of the calculator's texts are CR LF; the window system wants LF.
 QString DisplayText(const std::string& text) {
   QString shown = ToQString(text);
@@ -111,31 +106,16 @@ void ReactivateOwner(const QMessageBox& box) {
 
 }  // namespace
 
-TMessageBoxHandler SetMessageBoxHandler(TMessageBoxHandler handler) {
-  TMessageBoxHandler previous = std::move(Handler());
-  Handler() = std::move(handler);
-  return previous;
-}
-
-int MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
-  if (TMessageBoxHandler handler = Handler()) {
-    handler(text, caption, flags, TMessageKind::MessageBox);
-    return IDOK;
-  }
+void layer::RunMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
   QMessageBox box(IconOf(flags), ToQString(caption), DisplayText(text), QMessageBox::Ok, Owner());
   box.setObjectName(QStringLiteral("MessageBox"));
   box.setWindowModality(Qt::ApplicationModal);
   if (flags & MB_SYSTEMMODAL) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   Run(box);
   ReactivateOwner(box);
-  return IDOK;
 }
 
-void ShowMessage(const std::string& text) {
-  if (TMessageBoxHandler handler = Handler()) {
-    handler(text, ApplicationTitle(), MB_OK, TMessageKind::PlainDialog);
-    return;
-  }
+void layer::RunPlainDialog(const std::string& text) {
   CentredBox box(QMessageBox::NoIcon, ToQString(ApplicationTitle()), DisplayText(text), QMessageBox::Ok, Owner());
   box.setObjectName(QStringLiteral("PlainDialog"));
   box.setWindowModality(Qt::ApplicationModal);

@@ -33,3 +33,11 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
 void ShowMessage(const std::string& text);
 
 constexpr int IDOK = 1;
+
+// ---- Used by the layer itself ----
+namespace layer {
+// The back-end's boxes, shown when no handler stands in for them
+// (message_box_requests.cpp).
+void RunMessageBox(const std::string& text, const std::string& caption, unsigned flags);
+void RunPlainDialog(const std::string& text);
+}  // namespace layer

@@ -19,3 +19,11 @@ int ShellExecute(TForm* owner, const std::string& verb, const std::string& file,
 // handler restores it.
 using TShellHandler = std::function<bool(const std::string& verb, const std::string& file)>;
 TShellHandler SetShellHandler(TShellHandler handler);
+
+// ---- Used by the layer itself ----
+namespace layer {
+// The back-end's "open" of `file`, when no handler stands in for it (shell_requests.cpp);
+// true when the desktop took the request.
+bool OpenWithDesktop(TForm* owner, const std::string& verb, const std::string& file, const std::string& parameters,
+                     const std::string& directory, int showCommand);
+}  // namespace layer

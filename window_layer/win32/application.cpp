@@ -1,8 +1,6 @@
 #include "window_layer/application.h"
 
 #include "window_layer/application_names.h"
-#include "window_layer/dispatch.h"
-#include "window_layer/help.h"
 #include "window_layer/message_box.h"
 #include "window_layer/win32/win32.h"
 
@@ -17,11 +15,7 @@ TApplication::~TApplication() {
   }
 }
 
-void TApplication::Finalize() {
-  DestroyForms();
-  CloseHelpWindow();
-  qt_.reset();
-}
+void TApplication::EndWindowSystem() { qt_.reset(); }
 
 // A desktop is always there; the system's message boxes and the forms' window class are
 // all that is set up. The core's boxes come through the application's message box.
@@ -34,25 +28,8 @@ void TApplication::Initialize(int&, char**) {
 }
 
 void TApplication::SetTitle(const std::string& title) { SetApplicationTitle(title); }
-const std::string& TApplication::Title() const { return ApplicationTitle(); }
 
-void TApplication::SetHelpFile(const std::string& helpFile) { SetApplicationHelpFile(helpFile); }
-const std::string& TApplication::HelpFile() const { return ApplicationHelpFile(); }
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-  TForm* created = form.get();
-  forms_.push_back(std::move(form));
-  created->CreateHandle();
-  if (created->OnCreate) Dispatch(created, [&] { created->OnCreate(created); });
-}
-
-void TApplication::DestroyForms() {
-  while (!forms_.empty()) forms_.pop_back();
-}
-
-int TApplication::Run() {
-  if (!qt_) return 1;
-  if (TForm* main = MainForm()) main->Show();
+int TApplication::RunMessageLoop() {
   qt_->exitCode = layer::win32::RunMessageLoop(nullptr, nullptr);
   return qt_->exitCode;
 }

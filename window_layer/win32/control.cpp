@@ -7,14 +7,6 @@
 
 using WidgetRecord = layer::win32::Widget;
 
-TControl::TControl(TControl* parent, std::string name) : name_(std::move(name)), parent_(parent) {
-  if (parent_ != nullptr) {
-    form_ = parent_->OwnerForm();
-    color_ = parent_->Color();
-    font_ = parent_->Font();
-  }
-}
-
 TControl::~TControl() {
   if (form_ != nullptr && form_ != this) form_->UnregisterControl(this);
   // A form's window is destroyed by the form itself, after its controls.
@@ -48,15 +40,6 @@ void TControl::UpdateAppearance() {
   if (widget_->hwnd != nullptr) InvalidateRect(widget_->hwnd, nullptr, TRUE);
   fontPending_ = textColorPending_ = colorPending_ = false;
   if (fontApplied) FontApplied();
-}
-
-void TControl::ColorChanged() {
-  colorPending_ = true;
-  UpdateAppearance();
-}
-
-void TControl::PrepareForm() const {
-  if (form_ != nullptr) form_->PrepareControls();
 }
 
 namespace {
@@ -97,22 +80,10 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   MoveWindow(widget_->hwnd, left, top, width, height, TRUE);
 }
 
-void TControl::SetColor(TColor color) {
-  if (color == color_) return;
-  color_ = color;
-  ColorChanged();
-}
-
 void TControl::ApplyColor() {
   if (widget_->brush != nullptr) DeleteObject(widget_->brush);
   widget_->background = layer::win32::ColorRef(color_);
   widget_->brush = CreateSolidBrush(widget_->background);
-}
-
-void TControl::SetFont(const TFont& font) {
-  font_ = font;
-  fontPending_ = textColorPending_ = true;
-  UpdateAppearance();
 }
 
 void TControl::SetCursor(TCursor cursor) { widget_->handCursor = cursor == TCursor::crHandPoint; }
@@ -134,11 +105,6 @@ void TControl::SetFocus() {
 bool TControl::Focused() const {
   HWND focus = GetFocus();
   return focus != nullptr && (focus == widget_->hwnd || IsChild(widget_->hwnd, focus));
-}
-
-void TControl::SetTabOrder(int order) {
-  tabOrder_ = order;
-  if (form_ != nullptr) form_->ApplyTabOrder();
 }
 
 void TControl::SetTabStop(bool tabStop) {

@@ -5,7 +5,6 @@
 
 #include "window_layer/buttons.h"
 #include "window_layer/combo_box.h"
-#include "window_layer/dispatch.h"
 #include "window_layer/edit.h"
 #include "window_layer/fonts.h"
 #include "window_layer/form.h"
@@ -46,15 +45,8 @@ void TEdit::SetText(const std::string& text) {
   SetWindowTextW(Widget()->hwnd, Wide(text).c_str());
 }
 
-void TEdit::SetMaxLength(int maxLength) {
-  maxLength_ = maxLength;
-  SendMessageW(Widget()->hwnd, EM_LIMITTEXT, static_cast<WPARAM>(std::max(maxLength, 0)), 0);
-  if (fontApplied_) FontApplied();
-}
-
-void TEdit::SetShownLength(int length) {
-  shownLength_ = length;
-  if (fontApplied_) FontApplied();
+void TEdit::ApplyMaxLength() {
+  SendMessageW(Widget()->hwnd, EM_LIMITTEXT, static_cast<WPARAM>(std::max(maxLength_, 0)), 0);
 }
 
 namespace {
@@ -150,13 +142,6 @@ int TEdit::SelLength() const {
   return static_cast<int>(end - start);
 }
 
-void TEdit::RouteChange() {
-  std::string now = Text();
-  if (now == lastText_) return;
-  lastText_ = std::move(now);
-  if (OnChange) Dispatch(this, [&] { OnChange(this); });
-}
-
 // ---- TComboBox ----
 
 // CBS_DROPDOWN: an edit field and a list. The user's typing comes as CBN_EDITCHANGE, a
@@ -203,18 +188,7 @@ void TComboBox::SetItemHeight(int height) { SendMessageW(Widget()->hwnd, CB_SETI
 
 void TComboBox::ApplyColor() { TControl::ApplyColor(); }
 
-void TComboBox::RoutePicked(int index) {
-  const std::vector<std::string> items = Items();
-  if (index < 0 || index >= static_cast<int>(items.size())) return;
-  if (OnClick) Dispatch(this, [&] { OnClick(this); });
-  // The picked item becomes the text after the click handler, whatever it wrote.
-  SetWindowTextW(Widget()->hwnd, Wide(items[static_cast<std::size_t>(index)]).c_str());
-  if (OnChange) Dispatch(this, [&] { OnChange(this); });
-}
-
-void TComboBox::RouteEdited() {
-  if (OnChange) Dispatch(this, [&] { OnChange(this); });
-}
+void TComboBox::ShowPickedItem(const std::string& item) { SetWindowTextW(Widget()->hwnd, Wide(item).c_str()); }
 
 // ---- Buttons ----
 
@@ -236,11 +210,7 @@ TBitBtn::TBitBtn(TControl* parent, std::string name) : TButton(parent, std::move
   SetWindowLongW(hwnd, GWL_STYLE, (GetWindowLongW(hwnd, GWL_STYLE) & ~BS_TYPEMASK) | BS_OWNERDRAW);
 }
 
-void TBitBtn::SetGlyph(const TGlyph& glyph) {
-  if (glyph.Width <= 0 || glyph.Height <= 0 ||
-      glyph.Pixels.size() != static_cast<std::size_t>(glyph.Width) * static_cast<std::size_t>(glyph.Height)) {
-    return;
-  }
+void TBitBtn::ShowGlyph(const TGlyph& glyph) {
   Widget()->glyph = glyph;
   InvalidateRect(Widget()->hwnd, nullptr, TRUE);
 }
@@ -278,17 +248,7 @@ TLabel::TLabel(TControl* parent, std::string name) : TControl(parent, std::move(
   Attach(widget);
 }
 
-void TLabel::SetCaption(const std::string& caption) {
-  if (caption == caption_) return;
-  caption_ = caption;
-  SetWindowTextW(Widget()->hwnd, Wide(caption).c_str());
-  FitToText();
-}
-
-void TLabel::SetAutoSize(bool autoSize) {
-  autoSize_ = autoSize;
-  FitToText();
-}
+void TLabel::ShowCaption() { SetWindowTextW(Widget()->hwnd, Wide(caption_).c_str()); }
 
 void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;
@@ -327,8 +287,6 @@ void TLabel::FitToText() {
   RedrawWindow(GetParent(hwnd), &bounds, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   InvalidateRect(hwnd, nullptr, TRUE);
 }
-
-TStaticText::TStaticText(TControl* parent, std::string name) : TLabel(parent, std::move(name)) {}
 
 // A STATIC that paints a raised bevel of one pixel (system.cpp).
 TPanel::TPanel(TControl* parent, std::string name) : TControl(parent, std::move(name)) {

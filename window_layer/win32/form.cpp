@@ -18,16 +18,6 @@ using WidgetRecord = layer::win32::Widget;
 
 namespace {
 
-std::vector<TForm*>& Forms() {
-  static std::vector<TForm*> forms;
-  return forms;
-}
-
-TModalHandler& ModalHandler() {
-  static TModalHandler handler;
-  return handler;
-}
-
 TForm* FormOf(HWND hwnd) {
   WidgetRecord* widget = layer::win32::WidgetOf(hwnd);
   return widget != nullptr && widget->kind == Kind::Form ? static_cast<TForm*>(widget->control) : nullptr;
@@ -225,24 +215,6 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace layer::win32
 
-const std::vector<TForm*>& LiveForms() { return Forms(); }
-
-TForm* MainForm() { return Forms().empty() ? nullptr : Forms().front(); }
-
-TForm* ActiveForm() {
-  HWND active = GetActiveWindow();
-  for (TForm* form : Forms()) {
-    if (form->Window()->hwnd == active) return form;
-  }
-  return MainForm();
-}
-
-TModalHandler SetModalHandler(TModalHandler handler) {
-  TModalHandler previous = std::move(ModalHandler());
-  ModalHandler() = std::move(handler);
-  return previous;
-}
-
 // The window is made at once, hidden, as a pop-up: CreateHandle gives it the style of the
 // form's creation parameters. Forms after the first are owned by the main window, so
 // that they stay above it and keep no task-bar entry of their own.
@@ -257,12 +229,11 @@ TForm::TForm(std::string name) : TControl(nullptr, std::move(name)) {
   SetWindowLongPtrW(window_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window_));
   SetAnswersHitTest();
   Attach(window_);
-  Forms().push_back(this);
+  layer::AddLiveForm(this);
 }
 
 TForm::~TForm() {
-  auto& forms = Forms();
-  forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+  layer::RemoveLiveForm(this);
   // The window's last messages find no form: the derived form is gone already.
   if (window_->hwnd != nullptr) {
     SetWindowLongPtrW(window_->hwnd, GWLP_USERDATA, 0);
@@ -358,14 +329,13 @@ void TForm::Show() {
   SetActiveWindow(window_->hwnd);
   // The first control in tab order takes the focus unless one of the form's controls has it.
   if (!IsChild(window_->hwnd, GetFocus())) {
-    TControl* first = nullptr;
-    for (TControl* c : controls_) {
-      const bool takesFocus = c->TabOrder() >= 0 && (GetWindowLongW(c->Widget()->hwnd, GWL_STYLE) & WS_TABSTOP) &&
-                              c->Enabled() && c->Visible();
-      if (takesFocus && (first == nullptr || c->TabOrder() < first->TabOrder())) first = c;
-    }
-    if (first != nullptr) ::SetFocus(first->Widget()->hwnd);
+    if (TControl* first = FirstFocusControl()) ::SetFocus(first->Widget()->hwnd);
   }
+}
+
+// A tab stop.
+bool TForm::TakesFocusOnOpening(const TControl& control) {
+  return (GetWindowLongW(control.Widget()->hwnd, GWL_STYLE) & WS_TABSTOP) != 0;
 }
 
 void TForm::Hide() {
@@ -395,14 +365,14 @@ void TForm::ShowModal() {
   CreateHandle();
   modal_ = true;
   std::vector<HWND> disabled;
-  for (TForm* form : Forms()) {
+  for (TForm* form : LiveForms()) {
     HWND other = form->Window()->hwnd;
     if (form != this && IsWindowEnabled(other)) {
       EnableWindow(other, FALSE);
       disabled.push_back(other);
     }
   }
-  if (TModalHandler handler = ModalHandler()) {
+  if (TModalHandler handler = layer::CurrentModalHandler()) {
     Show();
     Dispatch(this, [&] { handler(*this); });
   } else {
@@ -525,32 +495,20 @@ void TForm::SetIcon(const char* const* xpm) {
   SendMessageW(window_->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
 }
 
-void TForm::AdjustWindowStyle(TCreateParams& Params) { Params = StandardWindowStyle(borderStyle_, borderIcons_); }
-
-int TForm::HitTest(int, int, int defaultAnswer) { return defaultAnswer; }
-
-void TForm::PrepareControls() {
-  if (controlsPrepared_) return;
-  controlsPrepared_ = true;
-  for (TControl* control : controls_) control->FormShowing();
-}
+// The system draws with the fonts and colours at once (TControl::UpdateAppearance):
+// none waited.
+void TForm::ApplyWaitingAppearance() {}
 
 void TForm::KeepOverMainWindow() {}
 
 // The window gets the style words of the creation parameters as they are: the system
 // draws the frame, title bar and border icons that they name.
-void TForm::CreateHandle() {
-  if (handleCreated_) return;
-  handleCreated_ = true;
-  TCreateParams params;
-  AdjustWindowStyle(params);
-  params_ = params;
+void TForm::ApplyWindowStyle() {
   const LONG layered = GetWindowLongW(window_->hwnd, GWL_EXSTYLE) & WS_EX_LAYERED;
-  SetWindowLongW(window_->hwnd, GWL_STYLE, static_cast<LONG>(params.Style | WS_CLIPCHILDREN));
-  SetWindowLongW(window_->hwnd, GWL_EXSTYLE, static_cast<LONG>(params.ExStyle) | layered);
+  SetWindowLongW(window_->hwnd, GWL_STYLE, static_cast<LONG>(params_.Style | WS_CLIPCHILDREN));
+  SetWindowLongW(window_->hwnd, GWL_EXSTYLE, static_cast<LONG>(params_.ExStyle) | layered);
   ApplyClientSize(*window_);
   if (alpha_ < 255) SetAlphaBlendValue(alpha_);
-  ApplyTabOrder();
 }
 
 void TForm::AttachMenu(TMainMenu* menu, WidgetRecord* bar) {
@@ -568,13 +526,7 @@ bool TForm::SelectMenuBar() {
 }
 
 // The children in tab order, first on top: the order in which Tab visits the tab stops.
-void TForm::ApplyTabOrder() {
-  std::vector<TControl*> ordered;
-  for (TControl* c : controls_) {
-    if (c->TabOrder() >= 0) ordered.push_back(c);
-  }
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+void TForm::LinkTabOrder(const std::vector<TControl*>& ordered) {
   HWND after = HWND_TOP;
   for (TControl* c : ordered) {
     SetWindowPos(c->Widget()->hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -585,16 +537,4 @@ void TForm::ApplyTabOrder() {
 void TForm::ApplyColor() {
   TControl::ApplyColor();
   InvalidateRect(window_->hwnd, nullptr, TRUE);
-}
-
-void TForm::RegisterControl(TControl* control) { controls_.push_back(control); }
-void TForm::UnregisterControl(TControl* control) {
-  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
-}
-
-TControl* TForm::FindControl(const std::string& name) const {
-  for (TControl* c : controls_) {
-    if (c->Name() == name) return c;
-  }
-  return nullptr;
 }

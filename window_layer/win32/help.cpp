@@ -21,11 +21,6 @@ using layer::win32::Wide;
 
 namespace {
 
-THelpHandler& HelpHandler() {
-  static THelpHandler handler;
-  return handler;
-}
-
 // The client size of the Qt back-end's help window; the window keeps it.
 constexpr int kClientWidth = 520;
 constexpr int kClientHeight = 420;
@@ -430,17 +425,16 @@ HelpWindowState* HelpWindow() {
   return &s;
 }
 
-bool Open(const std::string& anchor) {
-  const std::string& file = ApplicationHelpFile();
-  const std::string html = LoadHelpText(file);
-  if (html.empty()) return false;
-  const THelpRequest request{file, anchor};
-  if (THelpHandler handler = HelpHandler()) {
-    handler(request);
-    return true;
-  }
+}  // namespace
+
+void CloseHelpWindow() {
+  if (TheHelp() != nullptr && TheHelp()->window != nullptr) DestroyWindow(TheHelp()->window);
+  TheHelp().reset();
+}
+
+void layer::ShowHelpWindow(const std::string& file, const std::string& html, const std::string& anchor) {
   HelpWindowState* help = HelpWindow();
-  if (help == nullptr) return false;
+  if (help == nullptr) return;
   if (help->html != html) {
     help->html = html;
     help->page = ParseHelpPage(html);
@@ -453,20 +447,6 @@ bool Open(const std::string& anchor) {
   SetForegroundWindow(help->window);
   SetFocus(help->text);
   GoTo(*help, anchor);
-  return true;
-}
-
-}  // namespace
-
-void CloseHelpWindow() {
-  if (TheHelp() != nullptr && TheHelp()->window != nullptr) DestroyWindow(TheHelp()->window);
-  TheHelp().reset();
-}
-
-THelpHandler SetHelpHandler(THelpHandler handler) {
-  THelpHandler previous = std::move(HelpHandler());
-  HelpHandler() = std::move(handler);
-  return previous;
 }
 
 // The help compiled into the program, else a file of that name beside it.
@@ -485,10 +465,4 @@ std::string LoadHelpText(const std::string& fileName) {
   while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
   CloseHandle(file);
   return text;
-}
-
-bool HelpContext(int context) { return Open(HelpAnchorForContext(LoadHelpText(ApplicationHelpFile()), context)); }
-
-bool HelpKeyword(const std::string& keyword) {
-  return Open(HelpAnchorForKeyword(LoadHelpText(ApplicationHelpFile()), keyword));
 }

@@ -4,7 +4,6 @@
 
 #include "window_layer/menu.h"
 
-#include "window_layer/dispatch.h"
 #include "window_layer/form.h"
 #include "window_layer/win32/win32.h"
 
@@ -19,27 +18,11 @@ TMenuItem::TMenuItem(std::string name, std::string caption, layer::win32::MenuBa
   AppendMenuW(action_->parent, MF_STRING, id, Wide(caption_).c_str());
 }
 
-TMenuItem& TMenuItem::Add(std::string name, std::string caption) {
-  if (submenu_ == nullptr) {
-    submenu_ = new layer::win32::Menu();
-    submenu_->menu = CreatePopupMenu();
-    ModifyMenuW(action_->parent, action_->id, MF_BYCOMMAND | MF_POPUP | MF_STRING,
-                reinterpret_cast<UINT_PTR>(submenu_->menu), Wide(caption_).c_str());
-  }
-  items_.push_back(std::unique_ptr<TMenuItem>(new TMenuItem(std::move(name), std::move(caption), nullptr, submenu_)));
-  return *items_.back();
-}
-
-TMenuItem* TMenuItem::Find(const std::string& name) {
-  if (name == name_) return this;
-  for (auto& item : items_) {
-    if (TMenuItem* found = item->Find(name)) return found;
-  }
-  return nullptr;
-}
-
-void TMenuItem::Click() {
-  if (OnClick) Dispatch(this, [&] { OnClick(this); });
+void TMenuItem::MakeSubmenu() {
+  submenu_ = new layer::win32::Menu();
+  submenu_->menu = CreatePopupMenu();
+  ModifyMenuW(action_->parent, action_->id, MF_BYCOMMAND | MF_POPUP | MF_STRING,
+              reinterpret_cast<UINT_PTR>(submenu_->menu), Wide(caption_).c_str());
 }
 
 // The bar is the form's menu (SetMenu) from the start; the system destroys it, with its
@@ -67,16 +50,4 @@ TMainMenu::~TMainMenu() {
   forget(forget, items_);
   delete bar_->host;
   delete bar_;
-}
-
-TMenuItem& TMainMenu::Add(std::string name, std::string caption) {
-  items_.push_back(std::unique_ptr<TMenuItem>(new TMenuItem(std::move(name), std::move(caption), bar_, nullptr)));
-  return *items_.back();
-}
-
-TMenuItem* TMainMenu::Find(const std::string& name) {
-  for (auto& item : items_) {
-    if (TMenuItem* found = item->Find(name)) return found;
-  }
-  return nullptr;
 }

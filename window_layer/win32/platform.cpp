@@ -1,8 +1,6 @@
 // The system's message boxes, the shell's "open" and the installed fonts (the help
 // window is help.cpp).
 
-#include <map>
-
 #include "core/cp1251.h"
 #include "window_layer/application_names.h"
 #include "window_layer/fonts.h"
@@ -17,11 +15,6 @@ using layer::win32::Wide;
 
 namespace {
 
-TMessageBoxHandler& BoxHandler() {
-  static TMessageBoxHandler handler;
-  return handler;
-}
-
 HWND Owner() {
   TForm* form = ActiveForm();
   return form != nullptr && form->Visible() ? form->Window()->hwnd : nullptr;
@@ -29,30 +22,15 @@ HWND Owner() {
 
 }  // namespace
 
-TMessageBoxHandler SetMessageBoxHandler(TMessageBoxHandler handler) {
-  TMessageBoxHandler previous = std::move(BoxHandler());
-  BoxHandler() = std::move(handler);
-  return previous;
-}
-
 // The active form owns the box, which is modal for it (MB_APPLMODAL, the default);
 // MB_SYSTEMMODAL keeps it above every other window too.
-int MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
-  if (TMessageBoxHandler handler = BoxHandler()) {
-    handler(text, caption, flags, TMessageKind::MessageBox);
-    return IDOK;
-  }
+void layer::RunMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
   MessageBoxW(Owner(), Wide(text).c_str(), Wide(caption).c_str(), MB_OK | (flags & (MB_ICONMASK | MB_SYSTEMMODAL)));
-  return IDOK;
 }
 
 // No owner, so that the system centres the box on the screen; MB_TASKMODAL keeps the
 // program's windows from taking input while it is shown.
-void ShowMessage(const std::string& text) {
-  if (TMessageBoxHandler handler = BoxHandler()) {
-    handler(text, ApplicationTitle(), MB_OK, TMessageKind::PlainDialog);
-    return;
-  }
+void layer::RunPlainDialog(const std::string& text) {
   HWND active = GetActiveWindow();
   MessageBoxW(nullptr, Wide(text).c_str(), Wide(ApplicationTitle()).c_str(), MB_OK | MB_TASKMODAL);
   if (active != nullptr && IsWindow(active) && IsWindowVisible(active)) SetActiveWindow(active);
@@ -60,27 +38,12 @@ void ShowMessage(const std::string& text) {
 
 // ---- The shell ----
 
-namespace {
-TShellHandler& ShellHandler() {
-  static TShellHandler handler;
-  return handler;
-}
-}  // namespace
-
-TShellHandler SetShellHandler(TShellHandler handler) {
-  TShellHandler previous = std::move(ShellHandler());
-  ShellHandler() = std::move(handler);
-  return previous;
-}
-
-int ShellExecute(TForm* owner, const std::string& verb, const std::string& file, const std::string& parameters,
-                 const std::string& directory, int showCommand) {
-  if (verb != "open") return 2;
-  if (TShellHandler handler = ShellHandler()) return handler(verb, file) ? 33 : 2;
+bool layer::OpenWithDesktop(TForm* owner, const std::string& verb, const std::string& file,
+                            const std::string& parameters, const std::string& directory, int showCommand) {
   const HINSTANCE result = ShellExecuteW(owner != nullptr ? owner->Window()->hwnd : nullptr, Wide(verb).c_str(),
                                          Wide(file).c_str(), parameters.empty() ? nullptr : Wide(parameters).c_str(),
                                          directory.empty() ? nullptr : Wide(directory).c_str(), showCommand);
-  return reinterpret_cast<INT_PTR>(result) > 32 ? 33 : 2;
+  return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 // ---- Fonts ----
@@ -105,10 +68,11 @@ bool Installed(const std::string& family) {
 }
 }  // namespace
 
-namespace {
+bool layer::FamilyInstalled(const std::string& family) { return Installed(family); }
+
 // The face that the system's font mapper draws for the name: the name itself when it is
 // installed, else the substitute of the system's font settings (Wine's replacements).
-std::string DrawnFace(const std::string& name) {
+std::string layer::LookUpDrawnFamily(const std::string& name) {
   if (Installed(name)) return name;
   TFont font;
   font.Name = name;
@@ -121,19 +85,4 @@ std::string DrawnFace(const std::string& name) {
   ReleaseDC(nullptr, dc);
   DeleteObject(created);
   return layer::win32::Narrow(face);
-}
-}  // namespace
-
-std::string InstalledFontFamily(const std::string& name) {
-  static std::map<std::string, std::string> known;
-  auto found = known.find(name);
-  if (found == known.end()) found = known.emplace(name, DrawnFace(name)).first;
-  return found->second;
-}
-
-std::string InstalledNarrowFamily(const std::string& family) {
-  for (const char* suffix : {" Narrow", " Condensed"}) {
-    if (Installed(family + suffix)) return family + suffix;
-  }
-  return {};
 }

@@ -1,0 +1,22 @@
+#include "window_layer/font_families.h"
+
+#include <map>
+
+// Every control asks for its font when it is made, and a family that is not installed
+// costs the window system a full search of its fonts on each question (with fontconfig
+// about a millisecond, half of the start-up's own time): the answer for each name is kept
+// for the process.
+std::string InstalledFontFamily(const std::string& name) {
+  static std::map<std::string, std::string> known;
+  auto found = known.find(name);
+  if (found == known.end()) found = known.emplace(name, layer::LookUpDrawnFamily(name)).first;
+  return found->second;
+}
+
+std::string InstalledNarrowFamily(const std::string& family) {
+  for (const char* suffix : {" Narrow", " Condensed"}) {
+    const std::string variant = family + suffix;
+    if (layer::FamilyInstalled(variant)) return variant;
+  }
+  return {};
+}
