@@ -114,16 +114,19 @@ inline std::uint64_t HexToUint(const std::string& hex) {
   return value;
 }
 
-// The extended value of 20 hex digits (see BitsOf).
-inline long double ExtendedFromBits(const std::string& hex) {
-  const std::uint16_t signAndExponent = static_cast<std::uint16_t>(HexToUint(hex.substr(0, 4)));
-  const std::uint64_t significand = HexToUint(hex.substr(4, 16));
+// The extended value of a sign and exponent field and a significand (integer bit included).
+inline long double ExtendedFromFields(std::uint16_t signAndExponent, std::uint64_t significand) {
   unsigned char bytes[sizeof(long double)] = {};
   std::memcpy(bytes, &significand, 8);
   std::memcpy(bytes + 8, &signAndExponent, 2);
   long double value;
   std::memcpy(&value, bytes, sizeof value);
   return value;
+}
+
+// The extended value of 20 hex digits (see BitsOf).
+inline long double ExtendedFromBits(const std::string& hex) {
+  return ExtendedFromFields(static_cast<std::uint16_t>(HexToUint(hex.substr(0, 4))), HexToUint(hex.substr(4, 16)));
 }
 
 // The double of 16 hex digits (its IEEE pattern).

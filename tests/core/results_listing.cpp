@@ -26,6 +26,7 @@
 
 #include "core/c_runtime.h"
 #include "core/calc_core.h"
+#include "tests/core/core_test_support.h"
 
 namespace {
 
@@ -38,15 +39,6 @@ std::uint64_t Next() {
   return state;
 }
 
-std::string Bits(long double value) {
-  unsigned char bytes[16] = {};
-  std::memcpy(bytes, &value, 10);
-  char text[21];
-  std::snprintf(text, sizeof text, "%02X%02X", bytes[9], bytes[8]);
-  for (int i = 7; i >= 0; --i) std::snprintf(text + 4 + 2 * (7 - i), 3, "%02X", bytes[i]);
-  return text;
-}
-
 // A random significand and sign, the exponent mostly near 1 (where the functions' results
 // are finite and their texts carry all their digits), sometimes anywhere in the range.
 long double Argument() {
@@ -56,13 +48,7 @@ long double Argument() {
   const int width = spread[draw % 5];
   const int exponent = width == 32765 ? 1 + static_cast<int>((draw >> 8) % 32765)
                                       : 16383 - width / 7 + static_cast<int>((draw >> 8) % width);
-  const std::uint16_t signAndExponent = static_cast<std::uint16_t>(exponent | (((draw >> 40) & 1) << 15));
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &significand, 8);
-  std::memcpy(bytes + 8, &signAndExponent, 2);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
+  return core_test::ExtendedFromFields(static_cast<std::uint16_t>(exponent | (((draw >> 40) & 1) << 15)), significand);
 }
 
 std::string boxes;
@@ -83,13 +69,13 @@ std::string Line() {
   const long double x = Argument();
   const long double y = Argument();
   const std::string text = Outcome([&] { return FormatNumber(x); });
-  std::string line = Bits(x);
+  std::string line = core_test::BitsOf(x);
   auto add = [&line](const std::string& field) {
     line += ' ';
     line += field;
   };
   add(text);
-  add(Outcome([&] { return Bits(ParseNumber(text)); }));
+  add(Outcome([&] { return core_test::BitsOf(ParseNumber(text)); }));
   for (bool degrees : {false, true}) {
     AngleInDegrees = degrees;
     for (auto function : {SinText, CosText, TgText, CtgText}) add(Outcome([&] { return function(text); }));
@@ -101,13 +87,14 @@ std::string Line() {
   for (char op : {'+', '-', '*', '/', '%'}) {
     add(Outcome([&] {
       bool flag = false;
-      return Bits(ApplyOperator(op, flag, x, y));
+      return core_test::BitsOf(ApplyOperator(op, flag, x, y));
     }));
   }
   // The exponent scaled down, so that some powers stay finite.
   add(Outcome([&] { return FormatNumber(RaisePower(RoundToDouble(x), RoundToDouble(y * 1e-3L))); }));
   // The run-time functions beneath, to the bit (the texts above show 15 digits of them).
-  for (auto function : {c_runtime::Sin, c_runtime::Cos, c_runtime::Tan, c_runtime::Exp}) add(Bits(function(x)));
+  for (auto function : {c_runtime::Sin, c_runtime::Cos, c_runtime::Tan, c_runtime::Exp})
+    add(core_test::BitsOf(function(x)));
   return line;
 }
 

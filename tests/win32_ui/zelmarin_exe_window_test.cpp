@@ -280,6 +280,19 @@ class ZelmarinExe : public testing::Test {
     return text;
   }
 
+  // The About box opened from the keyboard menu (F10, the bar's second item "?", its
+  // second command), or nullptr if none came up.
+  HWND AboutBoxFromTheMenu() {
+    Key(VK_F10);
+    Key(VK_RIGHT);
+    Key(VK_RETURN);
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    HWND about = nullptr;
+    WaitUntil([&] { return (about = ShownWindow(L"О программе")) != nullptr; });
+    return about;
+  }
+
   PROCESS_INFORMATION process_{};
   HWND main_ = nullptr, edit1_ = nullptr, edit2_ = nullptr, result_ = nullptr, combo_ = nullptr;
 };
@@ -552,13 +565,8 @@ TEST_F(ZelmarinExe, HintStripFollowsTheMouse) {
 // The About box from the keyboard menu: modal (the main window takes no input), layered
 // at the opacity 240 of 255, centred over the main window; closed by the system's Alt+F4.
 TEST_F(ZelmarinExe, AboutBoxFromTheKeyboardMenu) {
-  Key(VK_F10);
-  Key(VK_RIGHT);
-  Key(VK_RETURN);
-  Key(VK_DOWN);
-  Key(VK_RETURN);
-  HWND about = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (about = ShownWindow(L"О программе")) != nullptr; }));
+  HWND about = AboutBoxFromTheMenu();
+  ASSERT_NE(about, nullptr) << "no About box";
   EXPECT_FALSE(IsWindowEnabled(main_));
   BYTE alpha = 0;
   DWORD flags = 0;
@@ -701,13 +709,8 @@ TEST_F(ZelmarinExe, EveryWindowShowsTheProgramsIcon) {
   KeyWith(VK_MENU, VK_F4);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(help); }));
 
-  Key(VK_F10);
-  Key(VK_RIGHT);
-  Key(VK_RETURN);
-  Key(VK_DOWN);
-  Key(VK_RETURN);
-  HWND about = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (about = ShownWindow(L"О программе")) != nullptr; }));
+  HWND about = AboutBoxFromTheMenu();
+  ASSERT_NE(about, nullptr) << "no About box";
   // Layered at 240 of 255: up to 15 of each channel comes from below.
   EXPECT_TRUE(WaitUntil([&] { return TitleBarShows(about, icon, 16); })) << "the About box";
   KeyWith(VK_MENU, VK_F4);
