@@ -17,7 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_DIR=${ZELMARIN_BUILD_DIR:-build}
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${ZELMARIN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # The Debian packages, each named once, in the group of what it is for.
 # The build: every command.
