@@ -32,8 +32,8 @@ def read_xpm(path):
     width, height, colours, per_pixel = (int(v) for v in strings[0].split()[:4])
     table = {}
     for line in strings[1 : 1 + colours]:
-        key, spec = line[:per_pixel], line[per_pixel:].split()
-        value = spec[spec.index("c") + 1]
+        key, colour_fields = line[:per_pixel], line[per_pixel:].split()
+        value = colour_fields[colour_fields.index("c") + 1]
         if value.lower() == "none":
             table[key] = (0, 0, 0, 0)
         elif value.startswith("#") and len(value) == 7:

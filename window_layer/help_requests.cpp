@@ -11,13 +11,11 @@ THelpHandler& Handler() {
   return handler;
 }
 
-bool Open(const std::string& anchor) {
-  const std::string& file = ApplicationHelpFile();
-  const std::string text = LoadHelpText(file);
+// `text` is the help file's text, read once for the anchor and the window alike.
+bool Open(const std::string& file, const std::string& text, const std::string& anchor) {
   if (text.empty()) return false;
-  const THelpRequest request{file, anchor};
   if (THelpHandler handler = Handler()) {
-    handler(request);
+    handler(THelpRequest{file, anchor});
     return true;
   }
   layer::ShowHelpWindow(file, text, anchor);
@@ -32,8 +30,14 @@ THelpHandler SetHelpHandler(THelpHandler handler) {
   return previous;
 }
 
-bool HelpContext(int context) { return Open(HelpAnchorForContext(LoadHelpText(ApplicationHelpFile()), context)); }
+bool HelpContext(int context) {
+  const std::string& file = ApplicationHelpFile();
+  const std::string text = LoadHelpText(file);
+  return Open(file, text, HelpAnchorForContext(text, context));
+}
 
 bool HelpKeyword(const std::string& keyword) {
-  return Open(HelpAnchorForKeyword(LoadHelpText(ApplicationHelpFile()), keyword));
+  const std::string& file = ApplicationHelpFile();
+  const std::string text = LoadHelpText(file);
+  return Open(file, text, HelpAnchorForKeyword(text, keyword));
 }

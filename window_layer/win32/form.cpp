@@ -146,11 +146,8 @@ bool HandleFormMessage(TForm& form, HWND hwnd, UINT message, WPARAM wParam, LPAR
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK: {
-      const int button = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK   ? 0
-                         : message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK ? 1
-                                                                                    : 2;
-      const bool doubleClick =
-          message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+      const int button = layer::win32::ButtonOfMessage(message);
+      const bool doubleClick = layer::win32::IsDoubleClickMessage(message);
       form.RouteMousePress(button, layer::win32::CurrentShift() | (doubleClick ? ssDouble : 0u),
                            static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), doubleClick);
       result = 0;
@@ -159,7 +156,7 @@ bool HandleFormMessage(TForm& form, HWND hwnd, UINT message, WPARAM wParam, LPAR
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
-      const int button = message == WM_LBUTTONUP ? 0 : message == WM_RBUTTONUP ? 1 : 2;
+      const int button = layer::win32::ButtonOfMessage(message);
       POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
       RECT client{};
       GetClientRect(hwnd, &client);

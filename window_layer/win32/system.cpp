@@ -112,8 +112,6 @@ TShiftState CurrentShift() {
   return shift;
 }
 
-namespace {
-
 int ButtonOfMessage(UINT message) {
   switch (message) {
     case WM_LBUTTONDOWN:
@@ -128,6 +126,12 @@ int ButtonOfMessage(UINT message) {
     default: return -1;
   }
 }
+
+bool IsDoubleClickMessage(UINT message) {
+  return message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+}
+
+namespace {
 
 // The control's share of a message of its window; true when the system's procedure is
 // not to see it (`result` is then the answer).
@@ -167,8 +171,7 @@ bool Route(Widget* widget, HWND hwnd, WNDPROC system, UINT message, WPARAM wPara
         result = 0;
         return true;
       }
-      const bool doubleClick =
-          message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+      const bool doubleClick = IsDoubleClickMessage(message);
       result = CallWindowProcW(system, hwnd, message, wParam, lParam);
       control->RouteMousePress(button, CurrentShift() | (doubleClick ? ssDouble : 0u), inControl.x, inControl.y,
                                doubleClick);

@@ -111,6 +111,9 @@ MenuCommand* FindMenuCommand(UINT id);
 
 // Shift keys and mouse buttons held now.
 TShiftState CurrentShift();
+// The mouse button of a button message: 0 left, 1 right, 2 middle (-1 for another message).
+int ButtonOfMessage(UINT message);
+bool IsDoubleClickMessage(UINT message);
 
 // The form's window procedure (form.cpp).
 LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
