@@ -1,8 +1,9 @@
 #pragma once
 // What the layer's widgets hand the window system's mouse and key events to: the
 // control that owns the widget (TControl is one, window_layer/control.h tells what each
-// call does). The widgets (window_layer/routed_widget.h) know their control only as
-// this, so that they sit below the controls and the forms. Internal to the layer.
+// call does). The Qt back-end's widgets (window_layer/qt/routed_widget.h) know their
+// control only as this, so that they sit below the controls and the forms. Internal to
+// the layer.
 
 #include <cstdint>
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "window_layer/control.h"
-#include "window_layer/form_geometry.h"
+#include "window_layer/qt/form_geometry.h"
 #include "window_layer/window_style.h"
 
 class TMainMenu;

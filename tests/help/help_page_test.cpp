@@ -1,7 +1,7 @@
 // The help page as text with its paragraphs, runs, links and anchors, and the places
 // visited in it; the shipped help file read as the Win32 help window reads it.
 
-#include "window_layer/help_page.h"
+#include "window_layer/win32/help_page.h"
 
 #include <gtest/gtest.h>
 

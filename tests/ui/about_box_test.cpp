@@ -18,7 +18,7 @@
 #include "core/failures.h"
 #include "program_settings.h"
 #include "tests/ui/ui_fixture.h"
-#include "window_layer/qt_internal.h"
+#include "window_layer/qt/qt_internal.h"
 #include "zelmarin1/main_window.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "core/unary_functions.h"
 #include "tests/ui/ui_fixture.h"
 #include "window_layer/drag.h"
-#include "window_layer/qt_internal.h"
+#include "window_layer/qt/qt_internal.h"
 #include "zelmarin1/main_window.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "window_layer/drag.h"
 #include "window_layer/edit.h"
 #include "window_layer/labels.h"
-#include "window_layer/qt_internal.h"
+#include "window_layer/qt/qt_internal.h"
 #include "window_layer/shell.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "core/cp1251.h"
 #include "tests/ui/ui_fixture.h"
-#include "window_layer/qt_internal.h"
+#include "window_layer/qt/qt_internal.h"
 #include "zelmarin1/main_window.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "window_layer/application.h"
 #include "window_layer/dispatch.h"
 #include "window_layer/menu.h"
-#include "window_layer/qt_internal.h"
+#include "window_layer/qt/qt_internal.h"
 #include "window_layer/shell.h"
 #include "zelmarin/except_class.h"
 #include "zelmarin/program_forms.h"

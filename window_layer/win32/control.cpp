@@ -114,7 +114,7 @@ void TControl::SetTabStop(bool tabStop) {
 }
 
 // The form draws a picture button's face without its text (form.cpp), and a panel paints
-// a bevel only (system.cpp): their window texts are free to carry the name.
+// a bevel only (win32.cpp): their window texts are free to carry the name.
 bool TControl::SetAccessibleName(const std::string& name) {
   const auto kind = widget_->kind;
   if (kind != layer::win32::Kind::PictureButton && kind != layer::win32::Kind::Panel) return false;

@@ -1,4 +1,4 @@
-// The help window: the help file's page (window_layer/help_page.h) in a read-only
+// The help window: the help file's page (window_layer/win32/help_page.h) in a read-only
 // RichEdit control, with its headings larger and bold and its links followed on a click
 // (EN_LINK) or on Enter, Back and Forward above it. Tab and Shift+Tab go from link to
 // link, then on to the buttons; Alt+Left and Alt+Right are Back and Forward.
@@ -10,7 +10,7 @@
 
 #include "window_layer/application_names.h"
 #include "window_layer/dispatch.h"
-#include "window_layer/help_page.h"
+#include "window_layer/win32/help_page.h"
 #include "window_layer/win32/help_text.h"
 #include "window_layer/win32/win32.h"
 

@@ -5,11 +5,12 @@
 // The layer names the platform's own constants and calls (VK_RETURN, WS_POPUP, HTCAPTION,
 // MB_ICONERROR, IDOK, RGB, MessageBox, ...) with the platform's values, so <windows.h>
 // comes after the layer's headers: each source of the back-end includes this header
-// last, and from here on the system's macros stand for the same values. The names that
-// are calls of the layer (MessageBox, ShellExecute, SendMessage) are calls of the layer
-// here too: the system's are reached by their W names. window_layer/drag.h, whose
-// ReleaseCapture is the system's own name, is implemented in a source of its own
-// (drag.cpp) that does not include this header.
+// after those (its own source, win32.cpp, first: it needs no other of them), and from
+// here on the system's macros stand for the same values. The names that are calls of the
+// layer (MessageBox, ShellExecute, SendMessage) are calls of the layer here too: the
+// system's are reached by their W names. window_layer/drag.h, whose ReleaseCapture is the
+// system's own name, is implemented in a source of its own (drag.cpp) that does not
+// include this header.
 
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "window_layer/buttons.h"
 #include "window_layer/colors.h"
 #include "window_layer/control.h"
+#include "window_layer/dispatch.h"
 #include "window_layer/fonts.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -95,9 +97,10 @@ HICON ProgramIcon(bool small);
 // ProgramIcon, or the system's icon of an application for a program without one.
 HICON WindowClassIcon(bool small);
 
-// A system control (EDIT, BUTTON, STATIC, COMBOBOX) as a child of `parent`, its messages
-// routed through the back-end before the system's own procedure sees them.
-HWND CreateChild(Widget* widget, const wchar_t* systemClass, DWORD style, DWORD exStyle, HWND parent);
+// The record and window of a system control (EDIT, BUTTON, STATIC, COMBOBOX) as a child of
+// the window of `parent`, its messages routed through the back-end before the system's own
+// procedure sees them.
+Widget* CreateChild(Kind kind, const TControl& parent, const wchar_t* systemClass, DWORD style, DWORD exStyle);
 // Routes the messages of a window that the system made inside a control (the edit of a
 // drop-down box) to that control.
 void RouteChildOf(Widget* widget, HWND inner);

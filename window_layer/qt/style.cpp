@@ -1,4 +1,4 @@
-#include "window_layer/style.h"
+#include "window_layer/qt/style.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -14,11 +14,11 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "window_layer/dialog_window.h"
 #include "window_layer/dispatch.h"
-#include "window_layer/frame_extents.h"
-#include "window_layer/qt_internal.h"
-#include "window_layer/routed_widget.h"
+#include "window_layer/qt/dialog_window.h"
+#include "window_layer/qt/frame_extents.h"
+#include "window_layer/qt/qt_internal.h"
+#include "window_layer/qt/routed_widget.h"
 
 namespace layer {
 namespace {
@@ -39,7 +39,7 @@ class FormWindow : public QFrame {
   void hideEvent(QHideEvent* event) override {
     QFrame::hideEvent(event);
     // The window manager's minimising leaves the window shown for the program; the modal
-    // loop ends when the window is hidden (window_layer/dialog_window.h closes a modal
+    // loop ends when the window is hidden (window_layer/qt/dialog_window.h closes a modal
     // window that is minimised).
     if (modalLoop != nullptr && !event->spontaneous()) modalLoop->quit();
     // A panel or dialog that goes away with the keyboard leaves no window active: the
@@ -79,7 +79,7 @@ class FormWindow : public QFrame {
 };
 
 // Places a form's window: by its client area inside the frame where the window manager
-// states the frame (window_layer/frame_extents.h), else as the window system places it.
+// states the frame (window_layer/qt/frame_extents.h), else as the window system places it.
 void Place(QWidget* window, FormGeometry& geometry, int left, int top) {
   QMargins frame;
   if (StatedFrame(window, frame)) {
@@ -139,7 +139,7 @@ std::string TForm::Caption() const { return FromQString(window_->windowTitle());
 void TForm::SetCaption(const std::string& caption) { window_->setWindowTitle(ToQString(caption)); }
 
 namespace {
-// The frame around a form's window (window_layer/frame_extents.h); for a window whose
+// The frame around a form's window (window_layer/qt/frame_extents.h); for a window whose
 // frame is not known yet, that of a shown decorated window of the program (the same
 // window manager draws them alike).
 QMargins FrameOf(const QWidget* window) {
@@ -154,9 +154,9 @@ QMargins FrameOf(const QWidget* window) {
 }
 }  // namespace
 
-// The layer's own record (window_layer/form_geometry.h): a window may stand at the ends of
+// The layer's own record (window_layer/qt/form_geometry.h): a window may stand at the ends of
 // the 32-bit range, where its corners lie beyond it. The frame is the window manager's
-// (window_layer/frame_extents.h).
+// (window_layer/qt/frame_extents.h).
 int TForm::Left() const { return geometry_.Left(); }
 int TForm::Top() const { return geometry_.Top(); }
 int TForm::Width() const { return geometry_.Width(FrameOf(window_)); }

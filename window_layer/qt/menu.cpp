@@ -6,7 +6,7 @@
 #include <QMenuBar>
 
 #include "window_layer/form.h"
-#include "window_layer/qt_internal.h"
+#include "window_layer/qt/qt_internal.h"
 
 namespace layer {
 namespace {

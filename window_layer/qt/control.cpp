@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "window_layer/activation.h"
 #include "window_layer/dispatch.h"
 #include "window_layer/form.h"
-#include "window_layer/qt_internal.h"
-#include "window_layer/window_move.h"
+#include "window_layer/qt/activation.h"
+#include "window_layer/qt/qt_internal.h"
+#include "window_layer/qt/window_move.h"
 
 TControl::~TControl() {
   if (form_ != nullptr && form_ != this) form_->UnregisterControl(this);

@@ -11,9 +11,9 @@
 #include <QWindow>
 
 #include "window_layer/application_names.h"
-#include "window_layer/dialog_window.h"
 #include "window_layer/form.h"
-#include "window_layer/qt_internal.h"
+#include "window_layer/qt/dialog_window.h"
+#include "window_layer/qt/qt_internal.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void FitCaption(QMessageBox& box) {
   }
 }
 
-// Shows the box modally, a dialog of its owner (window_layer/dialog_window.h): Qt makes a
+// Shows the box modally, a dialog of its owner (window_layer/qt/dialog_window.h): Qt makes a
 // box with a parent transient for it.
 void Run(QMessageBox& box) {
   FitCaption(box);

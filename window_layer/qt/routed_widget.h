@@ -10,8 +10,8 @@
 #include <QWidget>
 
 #include "window_layer/event_target.h"
-#include "window_layer/form_geometry.h"
-#include "window_layer/window_move.h"
+#include "window_layer/qt/form_geometry.h"
+#include "window_layer/qt/window_move.h"
 
 namespace layer {
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 
 #include "window_layer/form.h"
-#include "window_layer/qt_internal.h"
-#include "window_layer/routed_widget.h"
+#include "window_layer/qt/qt_internal.h"
+#include "window_layer/qt/routed_widget.h"
 
 namespace {
 using LabelWidget = layer::Routed<QLabel>;

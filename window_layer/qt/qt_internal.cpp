@@ -1,4 +1,4 @@
-#include "window_layer/qt_internal.h"
+#include "window_layer/qt/qt_internal.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,7 +1,7 @@
 #include "window_layer/drag.h"
 
 #include "window_layer/form.h"
-#include "window_layer/window_move.h"
+#include "window_layer/qt/window_move.h"
 
 void ReleaseCapture() { layer::ReleaseMouseGrab(); }
 

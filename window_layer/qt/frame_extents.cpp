@@ -1,4 +1,4 @@
-#include "window_layer/frame_extents.h"
+#include "window_layer/qt/frame_extents.h"
 
 #include <xcb/xcb.h>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
-#include "window_layer/routed_widget.h"
+#include "window_layer/qt/routed_widget.h"
 
 #include <QComboBox>
 #include <string>
 
 #include "core/cp1251.h"
 #include "window_layer/keys.h"
-#include "window_layer/qt_internal.h"
+#include "window_layer/qt/qt_internal.h"
 
 namespace layer {
 

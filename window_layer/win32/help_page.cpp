@@ -1,4 +1,4 @@
-#include "window_layer/help_page.h"
+#include "window_layer/win32/help_page.h"
 
 #include <algorithm>
 #include <utility>

@@ -35,7 +35,7 @@ class FormGeometry {
   // The layer places the window: kept here, then the window follows.
   void MoveTo(QWidget* window, int left, int top);
   // The same for a window whose frame the window manager states
-  // (window_layer/frame_extents.h): its client area goes inside that frame.
+  // (window_layer/qt/frame_extents.h): its client area goes inside that frame.
   void MoveTo(QWidget* window, int left, int top, const QMargins& frame);
   // The window's position as the window system reports it after a move; for a window
   // whose frame the window manager states, from its client area and that frame.

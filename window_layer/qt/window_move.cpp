@@ -1,4 +1,4 @@
-#include "window_layer/window_move.h"
+#include "window_layer/qt/window_move.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <cstdint>
 
-#include "window_layer/form_geometry.h"
+#include "window_layer/qt/form_geometry.h"
 
 namespace layer {
 namespace {

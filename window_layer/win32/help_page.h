@@ -1,7 +1,8 @@
 #pragma once
 // The help file's page as text and its formatting, for a help window that draws rich
 // text without an HTML viewer (the Win32 back-end's RichEdit control), and the places
-// visited in it for Back and Forward. Portable: no window system in it.
+// visited in it for Back and Forward. Standard C++ alone, no window system in it: its
+// tests run in every build.
 //
 // The help file is a small HTML document (window_layer/help.h); what it uses is kept:
 //   <title>                     the page's title

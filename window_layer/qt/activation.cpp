@@ -1,4 +1,4 @@
-#include "window_layer/activation.h"
+#include "window_layer/qt/activation.h"
 
 #include <QApplication>
 #include <QGuiApplication>

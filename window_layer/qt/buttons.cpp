@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "window_layer/qt_internal.h"
-#include "window_layer/routed_widget.h"
+#include "window_layer/qt/qt_internal.h"
+#include "window_layer/qt/routed_widget.h"
 
 namespace {
 using ButtonWidget = layer::Routed<QPushButton>;

@@ -1,4 +1,4 @@
-#include "window_layer/form_geometry.h"
+#include "window_layer/qt/form_geometry.h"
 
 #include <QMargins>
 #include <QPoint>

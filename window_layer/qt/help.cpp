@@ -12,7 +12,7 @@
 
 #include "core/cp1251.h"
 #include "window_layer/application_names.h"
-#include "window_layer/qt_internal.h"
+#include "window_layer/qt/qt_internal.h"
 
 namespace {
 

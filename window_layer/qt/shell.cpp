@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "window_layer/qt_internal.h"
+#include "window_layer/qt/qt_internal.h"
 
 bool layer::OpenWithDesktop(TForm*, const std::string&, const std::string& file, const std::string&, const std::string&,
                             int) {

@@ -1,4 +1,4 @@
-#include "window_layer/dialog_window.h"
+#include "window_layer/qt/dialog_window.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -9,8 +9,8 @@
 
 #include "window_layer/application_names.h"
 #include "window_layer/message_box.h"
-#include "window_layer/qt_internal.h"
-#include "window_layer/style.h"
+#include "window_layer/qt/qt_internal.h"
+#include "window_layer/qt/style.h"
 
 TApplication Application;
 

@@ -2,13 +2,12 @@
 // the system controls' messages to their controls, the menu commands and the message
 // loop.
 
+#include "window_layer/win32/win32.h"
+
 #include <map>
 
 #include "core/cp1251.h"
 #include "resources/program_resources.h"
-#include "window_layer/dispatch.h"
-#include "window_layer/form.h"
-#include "window_layer/win32/win32.h"
 
 namespace layer::win32 {
 
@@ -238,13 +237,15 @@ void Subclass(HWND hwnd, Widget* widget) {
 
 }  // namespace
 
-HWND CreateChild(Widget* widget, const wchar_t* systemClass, DWORD style, DWORD exStyle, HWND parent) {
+Widget* CreateChild(Kind kind, const TControl& parent, const wchar_t* systemClass, DWORD style, DWORD exStyle) {
   static int nextId = 1000;
-  HWND hwnd = CreateWindowExW(exStyle, systemClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)), Instance(), nullptr);
-  widget->hwnd = hwnd;
-  if (hwnd != nullptr) Subclass(hwnd, widget);
-  return hwnd;
+  auto* widget = new Widget();
+  widget->kind = kind;
+  widget->hwnd =
+      CreateWindowExW(exStyle, systemClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent.Widget()->hwnd,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)), Instance(), nullptr);
+  if (widget->hwnd != nullptr) Subclass(widget->hwnd, widget);
+  return widget;
 }
 
 void RouteChildOf(Widget* widget, HWND inner) {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/cp1251.h"
-#include "window_layer/qt_internal.h"
-#include "window_layer/routed_widget.h"
+#include "window_layer/qt/qt_internal.h"
+#include "window_layer/qt/routed_widget.h"
 
 namespace layer {
 namespace {

@@ -1,0 +1,63 @@
+// TLabel and TPanel on the system's STATIC control.
+
+#include "window_layer/labels.h"
+
+#include "window_layer/win32/win32.h"
+
+using layer::win32::Kind;
+using layer::win32::Wide;
+using WidgetRecord = layer::win32::Widget;
+
+TLabel::TLabel(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
+  WidgetRecord* widget =
+      layer::win32::CreateChild(Kind::Label, *parent, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0);
+  widget->transparent = true;
+  // A label lies on its parent's surface: the form's hit test covers it.
+  SetAnswersHitTest();
+  Attach(widget);
+}
+
+void TLabel::ShowCaption() { SetWindowTextW(Widget()->hwnd, Wide(caption_).c_str()); }
+
+void TLabel::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  Widget()->transparent = transparent;
+  ColorChanged();
+}
+
+void TLabel::ApplyColor() { TControl::ApplyColor(); }
+
+void TLabel::FitToText() {
+  if (!autoSize_) return;
+  HWND hwnd = Widget()->hwnd;
+  RECT bounds{};
+  GetWindowRect(hwnd, &bounds);
+  MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&bounds), 2);
+  if (designedWidth_ < 0) {
+    designedWidth_ = bounds.right - bounds.left;
+    designedHeight_ = bounds.bottom - bounds.top;
+  }
+  int width = designedWidth_, height = designedHeight_;
+  if (!caption_.empty()) {
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ previous = SelectObject(dc, Widget()->font != nullptr ? Widget()->font : GetStockObject(DEFAULT_GUI_FONT));
+    const std::wstring text = Wide(caption_);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(hwnd, dc);
+    width = size.cx;
+    height = metrics.tmHeight;
+  }
+  SetWindowPos(hwnd, nullptr, bounds.left, bounds.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The whole label is drawn again in its new size, the parent's surface where it shrank.
+  RedrawWindow(GetParent(hwnd), &bounds, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+// A STATIC that paints a raised bevel of one pixel (win32.cpp).
+TPanel::TPanel(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
+  Attach(layer::win32::CreateChild(Kind::Panel, *parent, L"STATIC", SS_NOTIFY, 0));
+}
