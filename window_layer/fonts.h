@@ -25,9 +25,9 @@ std::string InstalledNarrowFamily(const std::string& family);
 
 // ---- Used by the layer itself ----
 namespace layer {
-// The back-end's answers for font_families.cpp: whether the machine has a font of this
-// family itself, and the family the window system draws for `name` (looked up once a
-// name).
+// The back-end's answers (qt/fonts.cpp, win32/fonts.cpp): whether the machine has a font
+// of this family itself, and the family the window system draws for `name` (looked up
+// once a name).
 bool FamilyInstalled(const std::string& family);
 std::string LookUpDrawnFamily(const std::string& name);
 }  // namespace layer

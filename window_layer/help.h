@@ -32,7 +32,8 @@ std::string LoadHelpText(const std::string& fileName);
 
 // ---- Used by the layer itself ----
 namespace layer {
-// The back-end's help window, shown with the help text `text` of the help file `file` at
-// `anchor` (empty: the contents), when no handler stands in for it (help_requests.cpp).
+// The back-end's help window (qt/help.cpp, win32/help.cpp), shown with the help text `text`
+// of the help file `file` at `anchor` (empty: the contents), when no handler stands in for
+// it.
 void ShowHelpWindow(const std::string& file, const std::string& text, const std::string& anchor);
 }  // namespace layer

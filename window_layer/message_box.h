@@ -36,8 +36,8 @@ constexpr int IDOK = 1;
 
 // ---- Used by the layer itself ----
 namespace layer {
-// The back-end's boxes, shown when no handler stands in for them
-// (message_box_requests.cpp).
+// The back-end's boxes (qt/message_box.cpp, win32/message_box.cpp), shown when no handler
+// stands in for them.
 void RunMessageBox(const std::string& text, const std::string& caption, unsigned flags);
 void RunPlainDialog(const std::string& text);
 }  // namespace layer

@@ -22,8 +22,8 @@ TShellHandler SetShellHandler(TShellHandler handler);
 
 // ---- Used by the layer itself ----
 namespace layer {
-// The back-end's "open" of `file`, when no handler stands in for it (shell_requests.cpp);
-// true when the desktop took the request.
+// The back-end's "open" of `file` (qt/shell.cpp, win32/shell.cpp), when no handler stands
+// in for it; true when the desktop took the request.
 bool OpenWithDesktop(TForm* owner, const std::string& verb, const std::string& file, const std::string& parameters,
                      const std::string& directory, int showCommand);
 }  // namespace layer

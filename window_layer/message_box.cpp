@@ -1,4 +1,8 @@
-#include "window_layer/message_box_requests.h"
+// How a message box is asked for alike in both back-ends: the tests' handler, else the
+// back-end's box (layer::RunMessageBox, RunPlainDialog, its message_box.cpp), is given the
+// text.
+
+#include "window_layer/message_box.h"
 
 #include <utility>
 

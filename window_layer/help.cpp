@@ -1,4 +1,8 @@
-#include "window_layer/help_requests.h"
+// How a request for help is answered alike in both back-ends: the help file's text is
+// loaded and the topic's anchor found in it; the tests' handler, else the back-end's help
+// window (layer::ShowHelpWindow, its help.cpp), is given the request.
+
+#include "window_layer/help.h"
 
 #include <utility>
 

@@ -1,4 +1,7 @@
-#include "window_layer/menu_items.h"
+// The items of a main menu as both back-ends keep them. Each back-end's menu.cpp holds
+// the window system's menus (the items' constructor and TMenuItem::MakeSubmenu).
+
+#include "window_layer/menu.h"
 
 #include "window_layer/dispatch.h"
 

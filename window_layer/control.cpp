@@ -1,14 +1,59 @@
-#include "window_layer/input_routing.h"
+// What every control keeps and how its input reaches its handlers, alike in both
+// back-ends: the properties kept by the layer itself (its form, colour, font, tab order)
+// and the routing of keys, mouse and clicks through Dispatch. Each back-end's
+// control.cpp gives the window system the control's window, geometry and state.
 
-#include "window_layer/combo_box.h"
+#include "window_layer/control.h"
+
 #include "window_layer/dispatch.h"
-#include "window_layer/edit.h"
 #include "window_layer/form.h"
 #include "window_layer/help.h"
 #include "window_layer/keys.h"
 
-TMouseButton layer::ToMouseButton(int button) {
+namespace {
+
+// A button as the window system's routing numbers it (0 left, 1 right, 2 middle) in the
+// handlers' terms; another number counts as the left one.
+TMouseButton ToMouseButton(int button) {
   return button == 1 ? TMouseButton::mbRight : button == 2 ? TMouseButton::mbMiddle : TMouseButton::mbLeft;
+}
+
+}  // namespace
+
+TControl::TControl(TControl* parent, std::string name) : name_(std::move(name)), parent_(parent) {
+  if (parent_ != nullptr) {
+    form_ = parent_->OwnerForm();
+    color_ = parent_->Color();
+    font_ = parent_->Font();
+  }
+}
+
+void TControl::ColorChanged() {
+  colorPending_ = true;
+  UpdateAppearance();
+}
+
+// The geometry as the window system shows it, also on a form not shown yet (its
+// self-sizing labels take their sizes first).
+void TControl::PrepareForm() const {
+  if (form_ != nullptr) form_->PrepareControls();
+}
+
+void TControl::SetColor(TColor color) {
+  if (color == color_) return;
+  color_ = color;
+  ColorChanged();
+}
+
+void TControl::SetFont(const TFont& font) {
+  font_ = font;
+  fontPending_ = textColorPending_ = true;
+  UpdateAppearance();
+}
+
+void TControl::SetTabOrder(int order) {
+  tabOrder_ = order;
+  if (form_ != nullptr) form_->ApplyTabOrder();
 }
 
 int TControl::RouteKey(std::uint16_t virtualKey, TShiftState shift, int character) {
@@ -44,7 +89,7 @@ void TControl::RouteMousePress(int button, TShiftState shift, int x, int y, bool
   if (button < 0) return;
   if (button == 0) clickPending_ = !doubleClick;
   if (doubleClick && button == 0 && OnDblClick) Dispatch(this, [&] { OnDblClick(this); });
-  if (OnMouseDown) Dispatch(this, [&] { OnMouseDown(this, layer::ToMouseButton(button), shift, x, y); });
+  if (OnMouseDown) Dispatch(this, [&] { OnMouseDown(this, ToMouseButton(button), shift, x, y); });
 }
 
 void TControl::RouteMouseRelease(int button, TShiftState shift, int x, int y, bool inside) {
@@ -52,7 +97,7 @@ void TControl::RouteMouseRelease(int button, TShiftState shift, int x, int y, bo
   const bool click = button == 0 && clickPending_ && inside && !clicksFromWidget_;
   if (button == 0) clickPending_ = false;
   if (click && OnClick) Dispatch(this, [&] { OnClick(this); });
-  if (OnMouseUp) Dispatch(this, [&] { OnMouseUp(this, layer::ToMouseButton(button), shift, x, y); });
+  if (OnMouseUp) Dispatch(this, [&] { OnMouseUp(this, ToMouseButton(button), shift, x, y); });
 }
 
 void TControl::RouteMouseMove(TShiftState shift, int x, int y) {
@@ -63,25 +108,4 @@ bool TControl::SelectMenuBar() { return form_ != nullptr && form_->SelectMenuBar
 
 void TControl::RouteClick() {
   if (OnClick) Dispatch(this, [&] { OnClick(this); });
-}
-
-void TEdit::RouteChange() {
-  std::string now = Text();
-  if (now == lastText_) return;
-  lastText_ = std::move(now);
-  if (OnChange) Dispatch(this, [&] { OnChange(this); });
-}
-
-void TComboBox::RoutePicked(int index) {
-  const std::vector<std::string> items = Items();
-  if (index < 0 || index >= static_cast<int>(items.size())) return;
-  const std::string& item = items[static_cast<std::size_t>(index)];
-  if (OnClick) Dispatch(this, [&] { OnClick(this); });
-  // The picked item becomes the text after the click handler, whatever it wrote.
-  ShowPickedItem(item);
-  if (OnChange) Dispatch(this, [&] { OnChange(this); });
-}
-
-void TComboBox::RouteEdited() {
-  if (OnChange) Dispatch(this, [&] { OnChange(this); });
 }

@@ -1,4 +1,10 @@
-#include "window_layer/application_forms.h"
+// What the application object does alike in both back-ends: its forms, the order of its
+// start and end around the window system, and its names (kept in
+// window_layer/application_names.h). Each back-end's application.cpp starts the window
+// system, runs its message loop and ends it (TApplication::Initialize, RunMessageLoop,
+// EndWindowSystem).
+
+#include "window_layer/application.h"
 
 #include "window_layer/application_names.h"
 #include "window_layer/dispatch.h"

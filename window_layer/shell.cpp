@@ -1,4 +1,8 @@
-#include "window_layer/shell_requests.h"
+// How the shell's "open" is asked for alike in both back-ends: only the verb "open" goes
+// on, to the tests' handler, else to the back-end's opener (layer::OpenWithDesktop, its
+// shell.cpp).
+
+#include "window_layer/shell.h"
 
 #include <utility>
 

@@ -1,4 +1,7 @@
-#include "window_layer/font_families.h"
+// The installed font families as both back-ends answer for them, over each back-end's
+// layer::FamilyInstalled and LookUpDrawnFamily (its fonts.cpp).
+
+#include "window_layer/fonts.h"
 
 #include <map>
 
