@@ -136,8 +136,8 @@ void Wire(TDopForm& f) {
 TDopForm::TDopForm() : TForm("DopForm") {
   DopForm = this;
   // Never seen there: the panel is placed each time before it is shown.
-  SetLeft(161);
-  SetTop(146);
+  SetOuterLeft(161);
+  SetOuterTop(146);
   SetClientSize(115, 103);
   SetColor(clMoneyGreen);
   SetFont(TFont{"Arial", 11, false, false, clWindowText});

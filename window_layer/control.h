@@ -1,7 +1,16 @@
 #pragma once
 // TControl: what every control and form shares. Position and size are in the client
 // pixels of the parent (96-DPI pixels; the window system scales them on high-DPI
-// screens). Every control carries its name as the window system's object name.
+// screens).
+//
+// Every control and form carries its name in the window system, where a program that
+// drives the windows (a test) finds it: in the Qt back-end as the object name of its
+// widget (a form's on its client surface; its outer window is named with "Window"
+// added), in the Win32 back-end as the property "ZelmarinName" of its window (a form's
+// window is its client surface too), which holds a global atom of the name:
+//   wchar_t name[256];
+//   GlobalGetAtomNameW(static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, L"ZelmarinName"))), name, 256);
+// reads it from any program (an atom's name compares without regard to case).
 //
 // Mouse events: OnMouseDown/OnMouseUp with the button, OnClick after a press and
 // release of the left button inside the control, OnDblClick on the second press of a

@@ -3,9 +3,12 @@
 // and the form's own background events (OnMouseMove etc. of the form fire only where
 // no control is under the mouse).
 //
-// Outer geometry (Left, Top, Width, Height) is the whole window with its frame, in
-// screen pixels, as every placement rule counts; ClientWidth/ClientHeight is the
-// surface under the menu that the controls are placed on.
+// A form's place is its outer frame (OuterLeft, OuterTop, OuterWidth, OuterHeight): the
+// whole window with the frame and title bar that the window system adds, in screen
+// pixels, as every placement rule counts. ClientWidth/ClientHeight is the surface under
+// the menu that the controls are placed on. A form has no parent, so TControl's Left,
+// Top, Width, Height, SetLeft, SetTop and SetBounds, in a parent's client pixels, are no
+// form's.
 //
 // The window is made when the application creates the form (TApplication::CreateForm):
 // the layer fills the standard creation parameters from BorderStyle and BorderIcons
@@ -20,7 +23,6 @@
 #include <vector>
 
 #include "window_layer/control.h"
-#include "window_layer/qt/form_geometry.h"
 #include "window_layer/window_style.h"
 
 class TMainMenu;
@@ -37,13 +39,20 @@ class TForm : public TControl {
   std::string Caption() const;
   void SetCaption(const std::string& caption);
 
-  // Outer geometry, screen pixels.
-  int Left() const;
-  int Top() const;
-  int Width() const;
-  int Height() const;
-  void SetLeft(int left);
-  void SetTop(int top);
+  // The outer frame, screen pixels.
+  int OuterLeft() const;
+  int OuterTop() const;
+  int OuterWidth() const;
+  int OuterHeight() const;
+  void SetOuterLeft(int left);
+  void SetOuterTop(int top);
+  int Left() const = delete;
+  int Top() const = delete;
+  int Width() const = delete;
+  int Height() const = delete;
+  void SetLeft(int) = delete;
+  void SetTop(int) = delete;
+  void SetBounds(int, int, int, int) = delete;
   int ClientWidth() const;
   int ClientHeight() const;
   void SetClientSize(int width, int height);
@@ -93,7 +102,6 @@ class TForm : public TControl {
   void UnregisterControl(TControl* control);
   void CreateHandle();  // runs AdjustWindowStyle and applies the window kind
   layer::NativeWidget* Window() const { return window_; }
-  layer::FormGeometry& Geometry() { return geometry_; }
   void AttachMenu(TMainMenu* menu, layer::NativeWidget* bar);
   void ApplyTabOrder();
   bool Modal() const { return modal_; }
@@ -121,7 +129,6 @@ class TForm : public TControl {
   TControl* FirstFocusControl() const;
   static bool TakesFocusOnOpening(const TControl& control);
   layer::NativeWidget* window_;
-  layer::FormGeometry geometry_;
   TMainMenu* menu_ = nullptr;
   layer::NativeWidget* menuBar_ = nullptr;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;

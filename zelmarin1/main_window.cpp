@@ -18,8 +18,8 @@ constexpr int kContentsHelpContext = 1;
 Tzelmarin::Tzelmarin() : TForm("zelmarin") {
   zelmarin = this;
   SetCaption("Зелмарин"_cp);
-  SetLeft(191);
-  SetTop(109);
+  SetOuterLeft(191);
+  SetOuterTop(109);
   SetClientSize(345, 116);
   SetColor(clMoneyGreen);
   SetFont(TFont{"MS Sans Serif", 11, false, false, clWindowText});

@@ -22,7 +22,8 @@ class Tzelmarin : public TForm {
  public:
   Tzelmarin();
 
-  // Controls, in the order of the designed layout; each carries its name as objectName.
+  // Controls, in the order of the designed layout; each carries its name in the window
+  // system (window_layer/control.h).
   TLabel Label1{this, "Label1"};
   TEdit Edit1{this, "Edit1"};
   TEdit Edit2{this, "Edit2"};

@@ -31,8 +31,8 @@ int CheckedSubtract(int a, int b) {
 // was, not shown.
 void StoreInMemory(const Tzelmarin& main, const TEdit& field, TEdit& slot) {
   slot.SetText(field.Text());
-  MemoryForm->SetTop(main.Top());
-  MemoryForm->SetLeft(CheckedAdd(main.Left(), main.Width()));
+  MemoryForm->SetOuterTop(main.OuterTop());
+  MemoryForm->SetOuterLeft(CheckedAdd(main.OuterLeft(), main.OuterWidth()));
   MemoryForm->Show();
 }
 
@@ -47,11 +47,11 @@ void Tzelmarin::Panel2Click(TObject*) {
     DopForm->Hide();
     return;
   }
-  int y = CheckedAdd(Top(), Height());
-  y = CheckedSubtract(y, DopForm->Height());
-  DopForm->SetTop(y);
-  const int x = CheckedSubtract(Left(), DopForm->Width());
-  DopForm->SetLeft(x);
+  int y = CheckedAdd(OuterTop(), OuterHeight());
+  y = CheckedSubtract(y, DopForm->OuterHeight());
+  DopForm->SetOuterTop(y);
+  const int x = CheckedSubtract(OuterLeft(), DopForm->OuterWidth());
+  DopForm->SetOuterLeft(x);
   DopForm->Show();
 }
 
@@ -64,7 +64,7 @@ void Tzelmarin::Button8Click(TObject*) { StoreInMemory(*this, EditResult, Memory
 // The About box, centred over the main window's outer frame, top first: a range
 // failure of the left leaves the new top in place. Shown modally.
 void Tzelmarin::N4Click(TObject*) {
-  AboutForm->SetTop(CentredOrigin(Top(), Height(), AboutForm->Height()));
-  AboutForm->SetLeft(CentredOrigin(Left(), Width(), AboutForm->Width()));
+  AboutForm->SetOuterTop(CentredOrigin(OuterTop(), OuterHeight(), AboutForm->OuterHeight()));
+  AboutForm->SetOuterLeft(CentredOrigin(OuterLeft(), OuterWidth(), AboutForm->OuterWidth()));
   AboutForm->ShowModal();
 }

@@ -242,8 +242,9 @@ TEST_F(WindowManagerTest, DesignedPlaceDockingAndCentringCountTheOuterFrames) {
     EXPECT_EQ(frame.outer.topLeft(), QPoint(191, 109)) << "client at " << frame.client.x() << "," << frame.client.y();
     EXPECT_GT(frame.top, 0) << "the window manager reports no title bar";
     // The program counts the same outer rectangle.
-    EXPECT_EQ(user.Read<QRect>(
-                  [] { return QRect(zelmarin->Left(), zelmarin->Top(), zelmarin->Width(), zelmarin->Height()); }),
+    EXPECT_EQ(user.Read<QRect>([] {
+      return QRect(zelmarin->OuterLeft(), zelmarin->OuterTop(), zelmarin->OuterWidth(), zelmarin->OuterHeight());
+    }),
               frame.outer);
 
     for (int placeTry = 0; placeTry < 2; ++placeTry) {
@@ -279,7 +280,7 @@ TEST_F(WindowManagerTest, DesignedPlaceDockingAndCentringCountTheOuterFrames) {
             [&] { return user.Frame(main).outer.topLeft() == frame.outer.topLeft() + QPoint(200, 150); },
             "the main window moves"))
             << "the frame stands at " << ::testing::PrintToString(user.Frame(main).outer);
-        ASSERT_TRUE(user.WaitUntil([&] { return zelmarin->Left() == frame.outer.left() + 200; },
+        ASSERT_TRUE(user.WaitUntil([&] { return zelmarin->OuterLeft() == frame.outer.left() + 200; },
                                    "the program learns the new place"));
       }
     }

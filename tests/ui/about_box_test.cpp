@@ -97,7 +97,8 @@ class AboutBoxTest : public ProgramTest {
     QCursor::setPos(0, 0);  // off the windows, wherever the last test left it
     QApplication::processEvents();
     dialogs.onModal = [this](TForm& form) {
-      shown.push_back({form.Left(), form.Top(), form.Visible(), QApplication::activeModalWidget() == form.Window()});
+      shown.push_back(
+          {form.OuterLeft(), form.OuterTop(), form.Visible(), QApplication::activeModalWidget() == form.Window()});
     };
   }
 
@@ -107,8 +108,8 @@ class AboutBoxTest : public ProgramTest {
     return static_cast<int>((2 * std::int64_t{origin} + ownerExtent - extent) / 2);
   }
   void ExpectCentredOverTheMainWindow(const ShownPlace& place) const {
-    EXPECT_EQ(place.top, Centred(zelmarin->Top(), zelmarin->Height(), AboutForm->Height()));
-    EXPECT_EQ(place.left, Centred(zelmarin->Left(), zelmarin->Width(), AboutForm->Width()));
+    EXPECT_EQ(place.top, Centred(zelmarin->OuterTop(), zelmarin->OuterHeight(), AboutForm->OuterHeight()));
+    EXPECT_EQ(place.left, Centred(zelmarin->OuterLeft(), zelmarin->OuterWidth(), AboutForm->OuterWidth()));
     EXPECT_TRUE(place.visible);
     EXPECT_TRUE(place.modal);
   }
@@ -209,10 +210,10 @@ TEST_F(AboutBoxTest, TheMenuItemCentresTheBoxOverTheMainWindowAndShowsItModally)
 // window back by its frame when it is moved above or left of the screen again, so the
 // box is opened once here.)
 TEST_F(AboutBoxTest, AMainWindowAboveAndLeftOfTheScreenStillCentresTheBox) {
-  zelmarin->SetTop(-37);
-  zelmarin->SetLeft(-250);
-  ASSERT_LT(zelmarin->Top(), 0);
-  ASSERT_LT(zelmarin->Left(), 0);
+  zelmarin->SetOuterTop(-37);
+  zelmarin->SetOuterLeft(-250);
+  ASSERT_LT(zelmarin->OuterTop(), 0);
+  ASSERT_LT(zelmarin->OuterLeft(), 0);
   ui.ChooseMenu("N4");
   ASSERT_EQ(shown.size(), 1u);
   ExpectCentredOverTheMainWindow(shown[0]);
@@ -222,8 +223,8 @@ TEST_F(AboutBoxTest, AMainWindowAboveAndLeftOfTheScreenStillCentresTheBox) {
 TEST_F(AboutBoxTest, EachShowingCentresTheBoxOverTheMainWindowsCurrentPlace) {
   const QPoint places[] = {{191, 109}, {600, 400}, {5, 7}, {191, 109}};
   for (const QPoint& place : places) {
-    zelmarin->SetLeft(place.x());
-    zelmarin->SetTop(place.y());
+    zelmarin->SetOuterLeft(place.x());
+    zelmarin->SetOuterTop(place.y());
     ui.ChooseMenu("N4");
     ASSERT_FALSE(shown.empty());
     ExpectCentredOverTheMainWindow(shown.back());
@@ -234,21 +235,21 @@ TEST_F(AboutBoxTest, EachShowingCentresTheBoxOverTheMainWindowsCurrentPlace) {
 // Placed so far up that the box's top would fall below -2147483648: the global error
 // report shows the run time's range check, and the box is neither moved nor shown.
 TEST_F(AboutBoxTest, ATopBeyondThe32BitRangeIsReportedAndNothingMoves) {
-  ASSERT_LT(zelmarin->Height(), AboutForm->Height()) << "the main window is the lower one";
-  AboutForm->SetLeft(10);
-  AboutForm->SetTop(20);
-  zelmarin->SetTop(INT_MIN + 1);
-  ASSERT_LT(zelmarin->Top(), INT_MIN + 10);
+  ASSERT_LT(zelmarin->OuterHeight(), AboutForm->OuterHeight()) << "the main window is the lower one";
+  AboutForm->SetOuterLeft(10);
+  AboutForm->SetOuterTop(20);
+  zelmarin->SetOuterTop(INT_MIN + 1);
+  ASSERT_LT(zelmarin->OuterTop(), INT_MIN + 10);
   ui.ChooseMenu("N4");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text.rfind("Извините, ошибочка вышла - ERangeError: Range check error\r\n", 0), 0u)
       << dialogs.messages[0].text;
   EXPECT_EQ(dialogs.messages[0].kind, TMessageKind::PlainDialog);
   EXPECT_TRUE(dialogs.modalForms.empty());
-  EXPECT_EQ(AboutForm->Left(), 10);
-  EXPECT_EQ(AboutForm->Top(), 20);
+  EXPECT_EQ(AboutForm->OuterLeft(), 10);
+  EXPECT_EQ(AboutForm->OuterTop(), 20);
   // The program goes on: back in place, the box opens.
-  zelmarin->SetTop(109);
+  zelmarin->SetOuterTop(109);
   ui.ChooseMenu("N4");
   ASSERT_EQ(shown.size(), 1u);
   ExpectCentredOverTheMainWindow(shown[0]);
@@ -305,14 +306,14 @@ TEST_F(AboutBoxTest, WhileShownTheMainWindowTakesNoInput) {
 TEST_F(AboutBoxTest, TheRealModalLoopEndsWhenTheBoxIsClosed) {
   TModalHandler recorder = SetModalHandler(nullptr);
   std::optional<ShownPlace> seen;
-  const bool ended = RunLoopWithStallGuard([this] { ui.ChooseMenu("N4"); },
-                                           [&] {
-                                             seen =
-                                                 ShownPlace{AboutForm->Left(), AboutForm->Top(), AboutForm->Visible(),
-                                                            QApplication::activeModalWidget() == AboutForm->Window()};
-                                             AboutForm->Window()->close();
-                                           },
-                                           [] { AboutForm->Hide(); });
+  const bool ended =
+      RunLoopWithStallGuard([this] { ui.ChooseMenu("N4"); },
+                            [&] {
+                              seen = ShownPlace{AboutForm->OuterLeft(), AboutForm->OuterTop(), AboutForm->Visible(),
+                                                QApplication::activeModalWidget() == AboutForm->Window()};
+                              AboutForm->Window()->close();
+                            },
+                            [] { AboutForm->Hide(); });
   SetModalHandler(std::move(recorder));
   EXPECT_TRUE(ended);
   ASSERT_TRUE(seen.has_value());

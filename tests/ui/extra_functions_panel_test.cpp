@@ -543,23 +543,23 @@ TEST_F(ExtraFunctionsPanelTest, ALeftPressOnTheFreeSurfaceOrALabelDragsThePanelA
 // frames both).
 void ExpectDockedAtTheLeftEdge() {
   EXPECT_TRUE(DopForm->Visible());
-  EXPECT_EQ(DopForm->Left() + DopForm->Width(), zelmarin->Left());
-  EXPECT_EQ(DopForm->Top() + DopForm->Height(), zelmarin->Top() + zelmarin->Height());
+  EXPECT_EQ(DopForm->OuterLeft() + DopForm->OuterWidth(), zelmarin->OuterLeft());
+  EXPECT_EQ(DopForm->OuterTop() + DopForm->OuterHeight(), zelmarin->OuterTop() + zelmarin->OuterHeight());
 }
 
 TEST_F(ExtraFunctionsPanelTest, TheMenuItemTogglesThePanelAndDocksItAnewAtEachShowing) {
   ExpectDockedAtTheLeftEdge();
-  EXPECT_EQ(DopForm->Width(), 117);  // the client area and its border line
-  EXPECT_EQ(DopForm->Height(), 105);
+  EXPECT_EQ(DopForm->OuterWidth(), 117);  // the client area and its border line
+  EXPECT_EQ(DopForm->OuterHeight(), 105);
   ui.ChooseMenu("N1");
   EXPECT_FALSE(DopForm->Visible());
   // Moved, the main window takes the panel along at the next showing only.
-  zelmarin->SetLeft(420);
-  zelmarin->SetTop(260);
+  zelmarin->SetOuterLeft(420);
+  zelmarin->SetOuterTop(260);
   ui.ChooseMenu("N1");
   ExpectDockedAtTheLeftEdge();
   const QPoint docked = DopForm->Window()->pos();
-  zelmarin->SetLeft(500);
+  zelmarin->SetOuterLeft(500);
   EXPECT_EQ(DopForm->Window()->pos(), docked);
   EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -571,8 +571,8 @@ TEST_F(ExtraFunctionsPanelTest, TheMenuItemTogglesThePanelAndDocksItAnewAtEachSh
 TEST_F(ExtraFunctionsPanelTest, ThePlacementIs32BitAndAnOverflowReachesTheErrorReportWithThePanelHidden) {
   ui.ChooseMenu("N1");
   ASSERT_FALSE(DopForm->Visible());
-  const int mainHeight = zelmarin->Height();
-  const int width = DopForm->Width(), height = DopForm->Height();
+  const int mainHeight = zelmarin->OuterHeight();
+  const int width = DopForm->OuterWidth(), height = DopForm->OuterHeight();
   struct Case {
     const char* what;
     int mainLeft, mainTop;
@@ -588,20 +588,20 @@ TEST_F(ExtraFunctionsPanelTest, ThePlacementIs32BitAndAnOverflowReachesTheErrorR
     SCOPED_TRACE(c.what);
     dialogs.messages.clear();
     DopForm->Hide();
-    DopForm->SetLeft(7);
-    DopForm->SetTop(9);
-    zelmarin->SetLeft(c.mainLeft);
-    zelmarin->SetTop(c.mainTop);
-    ASSERT_EQ(zelmarin->Left(), c.mainLeft);
-    ASSERT_EQ(zelmarin->Top(), c.mainTop);
-    ASSERT_EQ(zelmarin->Height(), mainHeight);
+    DopForm->SetOuterLeft(7);
+    DopForm->SetOuterTop(9);
+    zelmarin->SetOuterLeft(c.mainLeft);
+    zelmarin->SetOuterTop(c.mainTop);
+    ASSERT_EQ(zelmarin->OuterLeft(), c.mainLeft);
+    ASSERT_EQ(zelmarin->OuterTop(), c.mainTop);
+    ASSERT_EQ(zelmarin->OuterHeight(), mainHeight);
     ui.ChooseMenu("N1");
     if (c.overflows) {
       ASSERT_EQ(ErrorReports().size(), 1u);
       EXPECT_NE(ErrorReports()[0].text.find("EIntOverflow: Integer overflow"), std::string::npos);
       EXPECT_FALSE(DopForm->Visible());
-      EXPECT_EQ(DopForm->Top(), c.topSet ? c.mainTop + mainHeight - height : 9);
-      EXPECT_EQ(DopForm->Left(), 7);
+      EXPECT_EQ(DopForm->OuterTop(), c.topSet ? c.mainTop + mainHeight - height : 9);
+      EXPECT_EQ(DopForm->OuterLeft(), 7);
     } else {
       EXPECT_TRUE(dialogs.messages.empty());
       ExpectDockedAtTheLeftEdge();

@@ -92,10 +92,10 @@ TEST_F(HighDpiTest, ThePanelsDockEdgeToEdgeAndKeepTheirPictures) {
   QApplication::processEvents();
   ASSERT_TRUE(DopForm->Visible());
   ASSERT_TRUE(MemoryForm->Visible());
-  EXPECT_EQ(DopForm->Left() + DopForm->Width(), zelmarin->Left());
-  EXPECT_EQ(DopForm->Top() + DopForm->Height(), zelmarin->Top() + zelmarin->Height());
-  EXPECT_EQ(MemoryForm->Left(), zelmarin->Left() + zelmarin->Width());
-  EXPECT_EQ(MemoryForm->Top(), zelmarin->Top());
+  EXPECT_EQ(DopForm->OuterLeft() + DopForm->OuterWidth(), zelmarin->OuterLeft());
+  EXPECT_EQ(DopForm->OuterTop() + DopForm->OuterHeight(), zelmarin->OuterTop() + zelmarin->OuterHeight());
+  EXPECT_EQ(MemoryForm->OuterLeft(), zelmarin->OuterLeft() + zelmarin->OuterWidth());
+  EXPECT_EQ(MemoryForm->OuterTop(), zelmarin->OuterTop());
   EXPECT_EQ(DopForm->ClientWidth(), 115);
   EXPECT_EQ(DopForm->ClientHeight(), 103);
   ExpectSamePictureAtBothScales(*DopForm);

@@ -97,8 +97,8 @@ class LayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Application.CreateForm(layerForm);
-    layerForm->SetLeft(100);
-    layerForm->SetTop(100);
+    layerForm->SetOuterLeft(100);
+    layerForm->SetOuterTop(100);
     layerForm->Show();
     QApplication::setActiveWindow(layerForm->Window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(layerForm->Window()));
@@ -495,16 +495,16 @@ TEST_F(LayerTest, TranslucencyIsTheWindowsOpacity) {
 
 TEST_F(LayerTest, OuterGeometryIsTheWindowWithItsFrame) {
   const QRect frame = form().Window()->frameGeometry();
-  EXPECT_EQ(form().Left(), frame.x());
-  EXPECT_EQ(form().Top(), frame.y());
-  EXPECT_EQ(form().Width(), frame.width());
-  EXPECT_EQ(form().Height(), frame.height());
+  EXPECT_EQ(form().OuterLeft(), frame.x());
+  EXPECT_EQ(form().OuterTop(), frame.y());
+  EXPECT_EQ(form().OuterWidth(), frame.width());
+  EXPECT_EQ(form().OuterHeight(), frame.height());
   EXPECT_EQ(form().ClientWidth(), 300);
   EXPECT_EQ(form().ClientHeight(), 200);
-  form().SetLeft(-40);
-  form().SetTop(-30);
-  EXPECT_EQ(form().Left(), -40);
-  EXPECT_EQ(form().Top(), -30);
+  form().SetOuterLeft(-40);
+  form().SetOuterTop(-30);
+  EXPECT_EQ(form().OuterLeft(), -40);
+  EXPECT_EQ(form().OuterTop(), -30);
 }
 
 TEST_F(LayerTest, TheShellOpensOnlyWithTheVerbOpen) {

@@ -48,8 +48,8 @@ TEST_F(MainWindowTest, ControlsSitAtTheirDesignedPlaces) {
   }
   EXPECT_EQ(zelmarin->ClientWidth(), 345);
   EXPECT_EQ(zelmarin->ClientHeight(), 116);
-  EXPECT_EQ(zelmarin->Left(), 191);
-  EXPECT_EQ(zelmarin->Top(), 109);
+  EXPECT_EQ(zelmarin->OuterLeft(), 191);
+  EXPECT_EQ(zelmarin->OuterTop(), 109);
   EXPECT_EQ(Cp1251ToUtf8(zelmarin->Caption()), "Зелмарин");
 }
 

@@ -20,8 +20,8 @@ class MemoryPanelTest : public ProgramTest {
   // The panel's top-left corner on the main window's top-right corner (outer frames).
   static void ExpectDockedAtTheRightEdge() {
     EXPECT_TRUE(MemoryForm->Visible());
-    EXPECT_EQ(MemoryForm->Top(), zelmarin->Top());
-    EXPECT_EQ(MemoryForm->Left(), zelmarin->Left() + zelmarin->Width());
+    EXPECT_EQ(MemoryForm->OuterTop(), zelmarin->OuterTop());
+    EXPECT_EQ(MemoryForm->OuterLeft(), zelmarin->OuterLeft() + zelmarin->OuterWidth());
   }
 
   // The three values stored from the main window's fields as the program wrote them.
@@ -145,12 +145,12 @@ TEST_F(MemoryPanelTest, EachStoreButtonCopiesItsFieldIntoItsSlotAndDocksThePanel
 TEST_F(MemoryPanelTest, AStoreBringsADraggedPanelBackToTheMainWindowsRightEdge) {
   StoreAll("1", "2", "3");
   DragOnPanel("", Qt::LeftButton, QPoint(40, 70));
-  ASSERT_NE(MemoryForm->Left(), zelmarin->Left() + zelmarin->Width());
+  ASSERT_NE(MemoryForm->OuterLeft(), zelmarin->OuterLeft() + zelmarin->OuterWidth());
   ui.Click("Button2");
   ExpectDockedAtTheRightEdge();
   // After the main window moved, the next store docks the panel at its new place.
-  zelmarin->SetLeft(250);
-  zelmarin->SetTop(320);
+  zelmarin->SetOuterLeft(250);
+  zelmarin->SetOuterTop(320);
   ui.Click("Button8");
   ExpectDockedAtTheRightEdge();
   EXPECT_EQ(mem.Text("Edit1"), "1");
@@ -326,39 +326,39 @@ TEST_F(MemoryPanelTest, TheFieldsAndTheBackgroundWriteTheirHintsAndTheCaptionsNo
 // overflows and the error report shows EIntOverflow after the text was copied and the
 // top set; the panel is neither moved sideways nor shown.
 TEST_F(MemoryPanelTest, ThePlacementIs32BitAndAnOverflowComesAfterTheTextAndTheTop) {
-  const int mainWidth = zelmarin->Width();
+  const int mainWidth = zelmarin->OuterWidth();
   struct Case {
     const char* what;
     int mainLeft;
     bool overflows;
   };
   const Case cases[] = {
-      {"the panel's right edge at the end of the range", INT_MAX - mainWidth - MemoryForm->Width() + 1, false},
+      {"the panel's right edge at the end of the range", INT_MAX - mainWidth - MemoryForm->OuterWidth() + 1, false},
       {"the main window's right edge at the end of the range, the sum one beyond", INT_MAX - mainWidth + 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     dialogs.messages.clear();
     MemoryForm->Hide();
-    MemoryForm->SetLeft(7);
-    MemoryForm->SetTop(9);
-    zelmarin->SetTop(240);
-    zelmarin->SetLeft(c.mainLeft);
-    ASSERT_EQ(zelmarin->Left(), c.mainLeft);
-    ASSERT_EQ(zelmarin->Width(), mainWidth);
+    MemoryForm->SetOuterLeft(7);
+    MemoryForm->SetOuterTop(9);
+    zelmarin->SetOuterTop(240);
+    zelmarin->SetOuterLeft(c.mainLeft);
+    ASSERT_EQ(zelmarin->OuterLeft(), c.mainLeft);
+    ASSERT_EQ(zelmarin->OuterWidth(), mainWidth);
     zelmarin->Edit1.SetText(c.overflows ? "42" : "41");
     ui.Click("Button1");
     EXPECT_EQ(mem.Text("Edit1"), c.overflows ? "42" : "41");
-    EXPECT_EQ(MemoryForm->Top(), zelmarin->Top());
+    EXPECT_EQ(MemoryForm->OuterTop(), zelmarin->OuterTop());
     if (c.overflows) {
       ASSERT_EQ(ErrorReports().size(), 1u);
       EXPECT_NE(ErrorReports()[0].text.find("EIntOverflow: Integer overflow"), std::string::npos);
-      EXPECT_EQ(MemoryForm->Left(), 7);
+      EXPECT_EQ(MemoryForm->OuterLeft(), 7);
       EXPECT_FALSE(MemoryForm->Visible());
     } else {
       EXPECT_TRUE(dialogs.messages.empty());
       ExpectDockedAtTheRightEdge();
-      EXPECT_EQ(static_cast<long long>(MemoryForm->Left()) + MemoryForm->Width() - 1, INT_MAX);
+      EXPECT_EQ(static_cast<long long>(MemoryForm->OuterLeft()) + MemoryForm->OuterWidth() - 1, INT_MAX);
     }
   }
 }

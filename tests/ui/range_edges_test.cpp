@@ -31,15 +31,15 @@ class RangeEdgesTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     // The outer sizes where every window stands well inside the range.
-    mainWidth = zelmarin->Width();
-    mainHeight = zelmarin->Height();
-    dopWidth = DopForm->Width();
-    dopHeight = DopForm->Height();
-    aboutWidth = AboutForm->Width();
-    aboutHeight = AboutForm->Height();
-    memoryWidth = MemoryForm->Width();
+    mainWidth = zelmarin->OuterWidth();
+    mainHeight = zelmarin->OuterHeight();
+    dopWidth = DopForm->OuterWidth();
+    dopHeight = DopForm->OuterHeight();
+    aboutWidth = AboutForm->OuterWidth();
+    aboutHeight = AboutForm->OuterHeight();
+    memoryWidth = MemoryForm->OuterWidth();
     dialogs.onModal = [this](TForm& form) {
-      shownAbout.push_back({form.Left(), form.Top(), form.Width(), form.Height()});
+      shownAbout.push_back({form.OuterLeft(), form.OuterTop(), form.OuterWidth(), form.OuterHeight()});
     };
   }
 
@@ -49,13 +49,13 @@ class RangeEdgesTest : public ProgramTest {
   // pixels; an X server holds no window beyond 32767, so the test that runs there too
   // does not wait for its answer).
   void PlaceMainWindow(int left, int top, bool answered = true) const {
-    zelmarin->SetLeft(left);
-    zelmarin->SetTop(top);
+    zelmarin->SetOuterLeft(left);
+    zelmarin->SetOuterTop(top);
     if (answered) QApplication::processEvents();
-    ASSERT_LE(std::abs(std::int64_t{zelmarin->Left()} - left), 2);
-    ASSERT_LE(std::abs(std::int64_t{zelmarin->Top()} - top), 2) << zelmarin->Top();
-    ASSERT_EQ(zelmarin->Width(), mainWidth);
-    ASSERT_EQ(zelmarin->Height(), mainHeight);
+    ASSERT_LE(std::abs(std::int64_t{zelmarin->OuterLeft()} - left), 2);
+    ASSERT_LE(std::abs(std::int64_t{zelmarin->OuterTop()} - top), 2) << zelmarin->OuterTop();
+    ASSERT_EQ(zelmarin->OuterWidth(), mainWidth);
+    ASSERT_EQ(zelmarin->OuterHeight(), mainHeight);
   }
 
   std::vector<std::string> ErrorReports() const {
@@ -87,15 +87,15 @@ constexpr const char* kRangeError = "Извините, ошибочка вышл
 // functions panel docks at the left edge as anywhere else.
 TEST_F(RangeEdgesTest, TheMainWindowsRightEdgeBeyondTheEndOfTheRange) {
   PlaceMainWindow(2147483600, 200);
-  const int left = zelmarin->Left(), top = zelmarin->Top();
+  const int left = zelmarin->OuterLeft(), top = zelmarin->OuterTop();
   ASSERT_GT(std::int64_t{left} + mainWidth, INT_MAX);
 
-  AboutForm->SetLeft(10);
+  AboutForm->SetOuterLeft(10);
   ui.ChooseMenu("N4");
   EXPECT_EQ(ErrorReports(), std::vector<std::string>{kRangeError});
   EXPECT_TRUE(shownAbout.empty());
-  EXPECT_EQ(AboutForm->Top(), Centred(top, mainHeight, aboutHeight));
-  EXPECT_EQ(AboutForm->Left(), 10);
+  EXPECT_EQ(AboutForm->OuterTop(), Centred(top, mainHeight, aboutHeight));
+  EXPECT_EQ(AboutForm->OuterLeft(), 10);
 
   struct Store {
     const char* button;
@@ -108,14 +108,14 @@ TEST_F(RangeEdgesTest, TheMainWindowsRightEdgeBeyondTheEndOfTheRange) {
   for (const Store& s : stores) {
     SCOPED_TRACE(s.button);
     dialogs.messages.clear();
-    MemoryForm->SetLeft(7);
-    MemoryForm->SetTop(9);
+    MemoryForm->SetOuterLeft(7);
+    MemoryForm->SetOuterTop(9);
     s.field->SetText(s.button);
     ui.Click(s.button);
     EXPECT_EQ(ErrorReports(), std::vector<std::string>{kIntOverflow});
     EXPECT_EQ(mem.Text(s.slot), s.button);
-    EXPECT_EQ(MemoryForm->Top(), top);
-    EXPECT_EQ(MemoryForm->Left(), 7);
+    EXPECT_EQ(MemoryForm->OuterTop(), top);
+    EXPECT_EQ(MemoryForm->OuterLeft(), 7);
     EXPECT_FALSE(MemoryForm->Visible());
   }
 
@@ -123,17 +123,17 @@ TEST_F(RangeEdgesTest, TheMainWindowsRightEdgeBeyondTheEndOfTheRange) {
   ui.ChooseMenu("N1");
   EXPECT_TRUE(dialogs.messages.empty());
   ASSERT_TRUE(DopForm->Visible());
-  EXPECT_EQ(DopForm->Left(), left - dopWidth);
-  EXPECT_EQ(DopForm->Top(), top + mainHeight - dopHeight);
-  EXPECT_EQ(DopForm->Width(), dopWidth);
-  EXPECT_EQ(DopForm->Height(), dopHeight);
+  EXPECT_EQ(DopForm->OuterLeft(), left - dopWidth);
+  EXPECT_EQ(DopForm->OuterTop(), top + mainHeight - dopHeight);
+  EXPECT_EQ(DopForm->OuterWidth(), dopWidth);
+  EXPECT_EQ(DopForm->OuterHeight(), dopHeight);
 }
 
 // The main window's bottom near 2147483647: the About box is centred over it, its own
 // bottom past the end of the range, and shown with its size.
 TEST_F(RangeEdgesTest, TheMainWindowsBottomAtTheEndOfTheRange) {
   PlaceMainWindow(300, INT_MAX - mainHeight / 2);
-  const int left = zelmarin->Left(), top = zelmarin->Top();
+  const int left = zelmarin->OuterLeft(), top = zelmarin->OuterTop();
   ASSERT_GT(std::int64_t{top} + mainHeight, INT_MAX);
   const std::int64_t boxTop = Centred(top, mainHeight, aboutHeight);
   ASSERT_LE(boxTop, INT_MAX);
@@ -156,9 +156,9 @@ TEST_F(RangeEdgesTest, TheMainWindowsBottomAtTheEndOfTheRange) {
 // on the offscreen platform and on an X server (range_edges_test_on_xvfb).
 TEST_F(RangeEdgesTest, TheMainWindowAtTheStartOfTheRangeAndTheRealErrorReport) {
   PlaceMainWindow(INT_MIN, 250, /*answered=*/false);
-  const int top = zelmarin->Top();
-  ASSERT_LT(std::int64_t{zelmarin->Left()} - dopWidth, INT_MIN);
-  DopForm->SetLeft(7);
+  const int top = zelmarin->OuterTop();
+  ASSERT_LT(std::int64_t{zelmarin->OuterLeft()} - dopWidth, INT_MIN);
+  DopForm->SetOuterLeft(7);
   TMessageBoxHandler recorder = SetMessageBoxHandler(nullptr);
   QString text;
   QRect frame;
@@ -180,10 +180,10 @@ TEST_F(RangeEdgesTest, TheMainWindowAtTheStartOfTheRangeAndTheRealErrorReport) {
   EXPECT_TRUE(screen.contains(frame)) << "the dialog stands in the middle of the screen";
   EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
   EXPECT_FALSE(DopForm->Visible());
-  EXPECT_EQ(DopForm->Top(), top + mainHeight - dopHeight);
-  EXPECT_EQ(DopForm->Left(), 7);
+  EXPECT_EQ(DopForm->OuterTop(), top + mainHeight - dopHeight);
+  EXPECT_EQ(DopForm->OuterLeft(), 7);
   // The About box over it, wherever the window system has put the main window by now.
-  const std::int64_t boxLeft = Centred(zelmarin->Left(), mainWidth, aboutWidth);
+  const std::int64_t boxLeft = Centred(zelmarin->OuterLeft(), mainWidth, aboutWidth);
   ui.ChooseMenu("N4");
   if (boxLeft >= INT_MIN) {
     ASSERT_EQ(shownAbout.size(), 1u);
@@ -198,10 +198,10 @@ TEST_F(RangeEdgesTest, TheMainWindowAtTheStartOfTheRangeAndTheRealErrorReport) {
 // mouse again.
 TEST_F(RangeEdgesTest, APanelDraggedPastTheStartOfTheRangeStopsThere) {
   PlaceMainWindow(INT_MIN, 260);
-  const int top = zelmarin->Top();
+  const int top = zelmarin->OuterTop();
   ui.Click("Button1");
   ASSERT_TRUE(MemoryForm->Visible());
-  ASSERT_EQ(MemoryForm->Left(), zelmarin->Left() + mainWidth);
+  ASSERT_EQ(MemoryForm->OuterLeft(), zelmarin->OuterLeft() + mainWidth);
   QWidget* surface = MemoryForm->Widget();
   const QPoint at(10, 5);
   // Where the mouse holds the panel, from its outer top-left corner.
@@ -216,13 +216,13 @@ TEST_F(RangeEdgesTest, APanelDraggedPastTheStartOfTheRangeStopsThere) {
     QApplication::sendEvent(surface, &e);
   };
   moveTo(INT_MIN + 3, top + 5, QEvent::MouseMove, Qt::LeftButton);
-  EXPECT_EQ(MemoryForm->Left(), INT_MIN);
-  EXPECT_EQ(MemoryForm->Top(), top + 5 - grip.y());
-  EXPECT_EQ(MemoryForm->Width(), memoryWidth);
+  EXPECT_EQ(MemoryForm->OuterLeft(), INT_MIN);
+  EXPECT_EQ(MemoryForm->OuterTop(), top + 5 - grip.y());
+  EXPECT_EQ(MemoryForm->OuterWidth(), memoryWidth);
   moveTo(std::int64_t{INT_MIN} + 500, top + 25, QEvent::MouseButtonRelease, Qt::NoButton);
   EXPECT_FALSE(WindowMoveInProgress());
-  EXPECT_EQ(MemoryForm->Left(), INT_MIN + 500 - grip.x());
-  EXPECT_EQ(MemoryForm->Top(), top + 25 - grip.y());
+  EXPECT_EQ(MemoryForm->OuterLeft(), INT_MIN + 500 - grip.x());
+  EXPECT_EQ(MemoryForm->OuterTop(), top + 25 - grip.y());
   EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -103,6 +103,22 @@ HWND ChildWithText(HWND parent, const std::wstring& text) {
   return nullptr;
 }
 
+// The name that the window layer gives the window of a control or form: its property
+// "ZelmarinName" holds a global atom of the name (window_layer/control.h). Empty for a
+// window without one.
+std::wstring NameOf(HWND hwnd) {
+  const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, L"ZelmarinName")));
+  wchar_t name[256] = {};
+  return atom != 0 && GlobalGetAtomNameW(atom, name, 256) > 0 ? std::wstring(name) : std::wstring();
+}
+
+HWND ChildNamed(HWND parent, const std::wstring& name) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (NameOf(child) == name) return child;
+  }
+  return nullptr;
+}
+
 // A shown top-level window of that caption, or nullptr.
 HWND ShownWindow(const std::wstring& caption) {
   struct Search {
@@ -748,6 +764,32 @@ TEST_F(ZelmarinExe, PictureControlsCarryTheirAccessibleNames) {
     EXPECT_FALSE(TextOf(button).empty()) << "a picture button without a name";
   }
   EXPECT_EQ(pictureButtons, 2);
+}
+
+// Each form's window and each control's carries its name, as the Qt build's widgets carry
+// theirs as object names: the windows that the other tests find by class and place are
+// the ones of those names, and the memory panel's first slot, found by its name, holds
+// what its store button copied.
+TEST_F(ZelmarinExe, WindowsCarryTheNamesOfTheirControls) {
+  EXPECT_EQ(NameOf(main_), L"zelmarin");
+  struct Found {
+    const wchar_t* name;
+    HWND window;
+  };
+  const Found found[] = {{L"Edit1", edit1_}, {L"Edit2", edit2_}, {L"EditResult", result_}, {L"ComboBox1", combo_}};
+  for (const Found& f : found) EXPECT_EQ(ChildNamed(main_, f.name), f.window) << f.name;
+  HWND store = ChildNamed(main_, L"Button1");
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(TextOf(store), L"П->");
+  EXPECT_EQ(ClassOf(ChildNamed(main_, L"Panel1")), L"Static");
+  TypeInto(edit1_, L"7,25");
+  Click(store);
+  HWND panel = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (panel = ShownPanelOf(main_)) != nullptr; }));
+  EXPECT_EQ(NameOf(panel), L"MemoryForm");
+  HWND slot = ChildNamed(panel, L"Edit1");
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(TextOf(slot), L"7,25");
 }
 
 // zelmarin.exe carries the program's icon, which Explorer shows for the file, at 16, 32

@@ -16,6 +16,7 @@
 
 #include "window_layer/dispatch.h"
 #include "window_layer/qt/dialog_window.h"
+#include "window_layer/qt/form_geometry.h"
 #include "window_layer/qt/frame_extents.h"
 #include "window_layer/qt/qt_internal.h"
 #include "window_layer/qt/routed_widget.h"
@@ -23,12 +24,14 @@
 namespace layer {
 namespace {
 
-// The outer window of a form. Closing it runs OnClose; closing the main form ends the
-// message loop.
+// The outer window of a form, with the layer's record of its outer frame
+// (window_layer/qt/form_geometry.h). Closing it runs OnClose; closing the main form ends
+// the message loop.
 class FormWindow : public QFrame {
  public:
   explicit FormWindow(TForm* form) : QFrame(nullptr), form_(form) {}
   QEventLoop* modalLoop = nullptr;
+  FormGeometry geometry;
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -59,14 +62,14 @@ class FormWindow : public QFrame {
     QFrame::moveEvent(event);
     QMargins frame;
     if (StatedFrame(this, frame)) {
-      form_->Geometry().Moved(this, frame);
+      geometry.Moved(this, frame);
     } else {
-      form_->Geometry().Moved(this);
+      geometry.Moved(this);
     }
   }
   void resizeEvent(QResizeEvent* event) override {
     QFrame::resizeEvent(event);
-    form_->Geometry().Resized(this, event->size());
+    geometry.Resized(this, event->size());
   }
   // However the window comes to be shown, its controls are ready before it is drawn.
   void showEvent(QShowEvent* event) override {
@@ -78,9 +81,12 @@ class FormWindow : public QFrame {
   TForm* form_;
 };
 
+FormGeometry& GeometryOf(QWidget* window) { return static_cast<FormWindow*>(window)->geometry; }
+
 // Places a form's window: by its client area inside the frame where the window manager
 // states the frame (window_layer/qt/frame_extents.h), else as the window system places it.
-void Place(QWidget* window, FormGeometry& geometry, int left, int top) {
+void Place(QWidget* window, int left, int top) {
+  FormGeometry& geometry = GeometryOf(window);
   QMargins frame;
   if (StatedFrame(window, frame)) {
     geometry.MoveTo(window, left, top, frame);
@@ -90,10 +96,10 @@ void Place(QWidget* window, FormGeometry& geometry, int left, int top) {
 }
 
 // The window system forgets a window's place with its flags; the layer's record keeps it.
-void SetWindowFlagsKeepingPlace(QWidget* window, FormGeometry& geometry, Qt::WindowFlags flags) {
-  const int left = geometry.Left(), top = geometry.Top();
+void SetWindowFlagsKeepingPlace(QWidget* window, Qt::WindowFlags flags) {
+  const int left = GeometryOf(window).Left(), top = GeometryOf(window).Top();
   window->setWindowFlags(flags);
-  Place(window, geometry, left, top);
+  Place(window, left, top);
 }
 
 // The client surface of a form. Keys that reach it came up from a control that left
@@ -126,7 +132,7 @@ TForm::TForm(std::string name) : TControl(nullptr, std::move(name)) {
   client->setAutoFillBackground(true);
   client->setFocusPolicy(Qt::NoFocus);
   window_->layout()->activate();
-  geometry_.LaidOut(window_);
+  layer::GeometryOf(window_).LaidOut(window_);
   layer::AddLiveForm(this);
 }
 
@@ -157,12 +163,12 @@ QMargins FrameOf(const QWidget* window) {
 // The layer's own record (window_layer/qt/form_geometry.h): a window may stand at the ends of
 // the 32-bit range, where its corners lie beyond it. The frame is the window manager's
 // (window_layer/qt/frame_extents.h).
-int TForm::Left() const { return geometry_.Left(); }
-int TForm::Top() const { return geometry_.Top(); }
-int TForm::Width() const { return geometry_.Width(FrameOf(window_)); }
-int TForm::Height() const { return geometry_.Height(FrameOf(window_)); }
-void TForm::SetLeft(int left) { layer::Place(window_, geometry_, left, geometry_.Top()); }
-void TForm::SetTop(int top) { layer::Place(window_, geometry_, geometry_.Left(), top); }
+int TForm::OuterLeft() const { return layer::GeometryOf(window_).Left(); }
+int TForm::OuterTop() const { return layer::GeometryOf(window_).Top(); }
+int TForm::OuterWidth() const { return layer::GeometryOf(window_).Width(FrameOf(window_)); }
+int TForm::OuterHeight() const { return layer::GeometryOf(window_).Height(FrameOf(window_)); }
+void TForm::SetOuterLeft(int left) { layer::Place(window_, left, OuterTop()); }
+void TForm::SetOuterTop(int top) { layer::Place(window_, OuterLeft(), top); }
 
 int TForm::ClientWidth() const { return Widget()->width(); }
 int TForm::ClientHeight() const { return Widget()->height(); }
@@ -171,7 +177,7 @@ void TForm::SetClientSize(int width, int height) {
   Widget()->setFixedSize(width, height);
   window_->layout()->activate();
   window_->adjustSize();
-  geometry_.LaidOut(window_);
+  layer::GeometryOf(window_).LaidOut(window_);
 }
 
 void TForm::SetAlphaBlendValue(int alpha) {
@@ -189,7 +195,7 @@ void TForm::Show() {
   if (!window_->isVisible()) {
     layer::AskFrameBeforeFirstShowing(window_);
     QMargins frame;
-    if (layer::StatedFrame(window_, frame)) geometry_.MoveTo(window_, geometry_.Left(), geometry_.Top(), frame);
+    if (layer::StatedFrame(window_, frame)) layer::GeometryOf(window_).MoveTo(window_, OuterLeft(), OuterTop(), frame);
   }
   window_->show();
   window_->raise();
@@ -219,7 +225,7 @@ void TForm::ShowModal() {
   } else {
     // A dialog of the main window for the window manager.
     if ((window_->windowFlags() & Qt::WindowType_Mask) != Qt::Dialog) {
-      layer::SetWindowFlagsKeepingPlace(window_, geometry_, layer::DialogFlags(window_->windowFlags()));
+      layer::SetWindowFlagsKeepingPlace(window_, layer::DialogFlags(window_->windowFlags()));
     }
     TForm* main = MainForm();
     if (main != nullptr && main != this) layer::SetOwnerWindow(window_, main->Window());
@@ -276,7 +282,7 @@ void TForm::ApplyWindowStyle() {
     if (kind.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
     if (kind.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
   }
-  layer::SetWindowFlagsKeepingPlace(window_, geometry_, flags);
+  layer::SetWindowFlagsKeepingPlace(window_, flags);
   auto* frame = static_cast<QFrame*>(window_);
   if (kind.BorderLine) {
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -291,7 +297,7 @@ void TForm::ApplyWindowStyle() {
   }
   window_->layout()->activate();
   window_->adjustSize();
-  geometry_.LaidOut(window_);
+  layer::GeometryOf(window_).LaidOut(window_);
 }
 
 void TForm::AttachMenu(TMainMenu* menu, QWidget* bar) {
@@ -301,7 +307,7 @@ void TForm::AttachMenu(TMainMenu* menu, QWidget* bar) {
   static_cast<QVBoxLayout*>(window_->layout())->insertWidget(0, bar);
   window_->layout()->activate();
   window_->adjustSize();
-  geometry_.LaidOut(window_);
+  layer::GeometryOf(window_).LaidOut(window_);
 }
 
 // The bar's own keyboard mode, as Alt pressed and released alone starts it: the bar is

@@ -7,6 +7,21 @@
 
 using WidgetRecord = layer::win32::Widget;
 
+namespace layer::win32 {
+
+void GiveName(HWND hwnd, const std::string& name) {
+  if (hwnd == nullptr || name.empty()) return;
+  const ATOM atom = GlobalAddAtomW(Wide(name).c_str());
+  if (atom != 0) SetPropW(hwnd, kNameProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atom)));
+}
+
+void ForgetName(HWND hwnd) {
+  const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(RemovePropW(hwnd, kNameProperty)));
+  if (atom != 0) GlobalDeleteAtom(atom);
+}
+
+}  // namespace layer::win32
+
 TControl::~TControl() {
   if (form_ != nullptr && form_ != this) form_->UnregisterControl(this);
   // A form's window is destroyed by the form itself, after its controls.
@@ -19,6 +34,7 @@ TControl::~TControl() {
 void TControl::Attach(WidgetRecord* widget) {
   widget_ = widget;
   widget_->control = this;
+  layer::win32::GiveName(widget_->hwnd, name_);
   if (parent_ != nullptr) fontPending_ = true;  // the parent's font
   if (form_ != nullptr && form_ != this) form_->RegisterControl(this);
   ColorChanged();

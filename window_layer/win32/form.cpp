@@ -200,6 +200,8 @@ bool HandleFormMessage(TForm& form, HWND hwnd, UINT message, WPARAM wParam, LPAR
 namespace layer::win32 {
 
 LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Also after the form is gone (~TForm destroys its window).
+  if (message == WM_NCDESTROY) ForgetName(hwnd);
   TForm* form = FormOf(hwnd);
   if (form == nullptr || form->Window() == nullptr || form->Window()->hwnd != hwnd) {
     return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -270,21 +272,21 @@ void ApplyClientSize(const WidgetRecord& window) {
 }
 }  // namespace
 
-int TForm::Left() const { return OuterRect(window_->hwnd).left; }
-int TForm::Top() const { return OuterRect(window_->hwnd).top; }
-int TForm::Width() const {
+int TForm::OuterLeft() const { return OuterRect(window_->hwnd).left; }
+int TForm::OuterTop() const { return OuterRect(window_->hwnd).top; }
+int TForm::OuterWidth() const {
   const RECT r = OuterRect(window_->hwnd);
   return r.right - r.left;
 }
-int TForm::Height() const {
+int TForm::OuterHeight() const {
   const RECT r = OuterRect(window_->hwnd);
   return r.bottom - r.top;
 }
-void TForm::SetLeft(int left) {
-  SetWindowPos(window_->hwnd, nullptr, left, Top(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+void TForm::SetOuterLeft(int left) {
+  SetWindowPos(window_->hwnd, nullptr, left, OuterTop(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
-void TForm::SetTop(int top) {
-  SetWindowPos(window_->hwnd, nullptr, Left(), top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+void TForm::SetOuterTop(int top) {
+  SetWindowPos(window_->hwnd, nullptr, OuterLeft(), top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int TForm::ClientWidth() const {

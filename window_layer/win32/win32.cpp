@@ -218,6 +218,7 @@ LRESULT CALLBACK ChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
   auto system = reinterpret_cast<WNDPROC>(GetPropW(hwnd, kSystemProc));
   Widget* widget = WidgetOf(hwnd);
   if (message == WM_NCDESTROY) {
+    ForgetName(hwnd);
     RemovePropW(hwnd, kSystemProc);
     SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(system));
     return CallWindowProcW(system, hwnd, message, wParam, lParam);

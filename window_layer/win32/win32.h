@@ -79,6 +79,14 @@ struct Application {
   int exitCode = 0;
 };
 
+// The name of a control's or form's window in the window system (window_layer/control.h):
+// the window property kNameProperty holds a global atom of the control's name, which other
+// programs read too. GiveName sets it (nothing for an empty name), ForgetName removes it
+// and lets go of the atom, as the window is destroyed.
+constexpr const wchar_t* kNameProperty = L"ZelmarinName";
+void GiveName(HWND hwnd, const std::string& name);
+void ForgetName(HWND hwnd);
+
 // The text boundary: Windows-1251 <-> UTF-16. A character the code page lacks becomes '?'.
 std::wstring Wide(const std::string& cp1251);
 std::string Narrow(const std::wstring& text);

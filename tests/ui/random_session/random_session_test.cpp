@@ -363,8 +363,8 @@ class RandomSession {
 
   // The main window moved by the window system, often far out.
   void MoveMainWindow() {
-    const std::int64_t x = Chance(60) ? FarCoordinate() : zelmarin->Left();
-    const std::int64_t y = Chance(60) ? FarCoordinate() : zelmarin->Top();
+    const std::int64_t x = Chance(60) ? FarCoordinate() : zelmarin->OuterLeft();
+    const std::int64_t y = Chance(60) ? FarCoordinate() : zelmarin->OuterTop();
     Note("move the main window to " + std::to_string(x) + ", " + std::to_string(y));
     zelmarin->Window()->move(static_cast<int>(x), static_cast<int>(y));
   }
@@ -446,8 +446,8 @@ class RandomSession {
         x = FarCoordinate();
         y = FarCoordinate();
       } else {
-        x = std::int64_t{form->Left()} + static_cast<std::int64_t>(Pick(400)) - 200;
-        y = std::int64_t{form->Top()} + static_cast<std::int64_t>(Pick(400)) - 200;
+        x = std::int64_t{form->OuterLeft()} + static_cast<std::int64_t>(Pick(400)) - 200;
+        y = std::int64_t{form->OuterTop()} + static_cast<std::int64_t>(Pick(400)) - 200;
       }
       x = std::clamp<std::int64_t>(x, INT_MIN, INT_MAX);
       y = std::clamp<std::int64_t>(y, INT_MIN, INT_MAX);
