@@ -15,6 +15,13 @@ using WidgetRecord = layer::win32::Widget;
 TComboBox::TComboBox(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
   WidgetRecord* widget = layer::win32::CreateChild(Kind::Combo, *parent, L"COMBOBOX",
                                                    WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0);
+  widget->command = [this](WORD code) {
+    if (code == CBN_SELCHANGE) {
+      RoutePicked(static_cast<int>(SendMessageW(Widget()->hwnd, CB_GETCURSEL, 0, 0)));
+    } else if (code == CBN_EDITCHANGE) {
+      RouteEdited();
+    }
+  };
   Attach(widget);
   // Keys, characters and the mouse come to the box's own edit.
   layer::win32::RouteChildOf(widget, GetWindow(widget->hwnd, GW_CHILD));

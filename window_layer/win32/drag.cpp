@@ -11,7 +11,7 @@ void ReleaseCapture() { layer::win32::ReleaseMouseCapture(); }
 
 long SendMessage(TForm& form, std::uint32_t message, std::uint32_t wParam, long) {
   if (message != WM_SYSCOMMAND || (wParam & 0xFFF0u) != SC_MOVE) return 0;
-  layer::win32::MoveWithMouse(form);
+  layer::win32::MoveWithMouse(*form.Window());
   return 0;
 }
 

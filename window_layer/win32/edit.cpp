@@ -16,7 +16,12 @@ using layer::win32::WindowText;
 // EM_LIMITTEXT limits what the user types and pastes; a text the program writes with
 // WM_SETTEXT is never cut. EN_CHANGE comes for both.
 TEdit::TEdit(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
-  Attach(layer::win32::CreateChild(Kind::Edit, *parent, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE));
+  layer::win32::Widget* widget =
+      layer::win32::CreateChild(Kind::Edit, *parent, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+  widget->command = [this](WORD code) {
+    if (code == EN_CHANGE) RouteChange();
+  };
+  Attach(widget);
 }
 
 std::string TEdit::Text() const { return Narrow(WindowText(Widget()->hwnd)); }

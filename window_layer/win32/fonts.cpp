@@ -1,10 +1,21 @@
-// The installed fonts as the system's font mapper knows them.
+// The installed fonts as the system's font mapper knows them, and the system's font of a
+// control's font.
 
 #include "window_layer/fonts.h"
 
 #include "window_layer/win32/win32.h"
 
 using layer::win32::Wide;
+
+namespace layer::win32 {
+
+HFONT CreateFontOf(const TFont& font) {
+  return CreateFontW(-font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic ? TRUE : FALSE, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, Wide(font.Name).c_str());
+}
+
+}  // namespace layer::win32
 
 namespace {
 int CALLBACK NoteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {

@@ -6,11 +6,7 @@
 #include <cstring>
 
 #include "resources/zelmarin.xpm"  // zelmarin_xpm, the picture of the program's icon resource
-#include "window_layer/buttons.h"
-#include "window_layer/combo_box.h"
 #include "window_layer/dispatch.h"
-#include "window_layer/edit.h"
-#include "window_layer/menu.h"
 #include "window_layer/win32/win32.h"
 
 using layer::win32::Kind;
@@ -21,32 +17,6 @@ namespace {
 TForm* FormOf(HWND hwnd) {
   WidgetRecord* widget = layer::win32::WidgetOf(hwnd);
   return widget != nullptr && widget->kind == Kind::Form ? static_cast<TForm*>(widget->control) : nullptr;
-}
-
-// A picture button: the system's push-button face, the picture centred on it (one pixel
-// down and right while pressed), its bottom-left colour left out.
-void DrawPictureButton(const WidgetRecord& widget, const DRAWITEMSTRUCT& item) {
-  RECT r = item.rcItem;
-  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-  DrawFrameControl(item.hDC, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
-  const TGlyph& glyph = widget.glyph;
-  if (glyph.Width > 0 && glyph.Height > 0 &&
-      glyph.Pixels.size() == static_cast<std::size_t>(glyph.Width) * glyph.Height) {
-    const TColor transparent = glyph.Pixels[static_cast<std::size_t>(glyph.Height - 1) * glyph.Width];
-    const int left = (r.right - r.left - glyph.Width) / 2 + (pressed ? 1 : 0);
-    const int top = (r.bottom - r.top - glyph.Height) / 2 + (pressed ? 1 : 0);
-    for (int row = 0; row < glyph.Height; ++row) {
-      for (int column = 0; column < glyph.Width; ++column) {
-        const TColor c = glyph.Pixels[static_cast<std::size_t>(row) * glyph.Width + column];
-        if (c != transparent) SetPixelV(item.hDC, left + column, top + row, layer::win32::ColorRef(c));
-      }
-    }
-  }
-  if (item.itemState & ODS_FOCUS) {
-    RECT focus = r;
-    InflateRect(&focus, -4, -4);
-    DrawFocusRect(item.hDC, &focus);
-  }
 }
 
 // The colours of a control's window: its own, or its form's behind a transparent label.
@@ -62,35 +32,18 @@ bool ControlColors(HWND form, HDC dc, HWND control, LRESULT& brush) {
   return true;
 }
 
+// A menu's command, or a notification of a control's window, which the control answers
+// itself (Widget::command).
 void RouteCommand(WPARAM wParam, LPARAM lParam) {
   if (lParam == 0) {
     if (HIWORD(wParam) == 0) {
-      if (layer::win32::MenuCommand* command = layer::win32::FindMenuCommand(LOWORD(wParam))) command->item->Click();
+      if (layer::win32::MenuCommand* command = layer::win32::FindMenuCommand(LOWORD(wParam))) command->click();
     }
     return;
   }
   WidgetRecord* widget = layer::win32::WidgetOf(reinterpret_cast<HWND>(lParam));
   if (widget == nullptr || widget->control == nullptr || widget->hwnd != reinterpret_cast<HWND>(lParam)) return;
-  const WORD code = HIWORD(wParam);
-  switch (widget->kind) {
-    case Kind::Edit:
-      if (code == EN_CHANGE) static_cast<TEdit*>(widget->control)->RouteChange();
-      break;
-    case Kind::Button:
-    case Kind::PictureButton:
-    case Kind::Radio:
-      if (code == BN_CLICKED) widget->control->RouteClick();
-      break;
-    case Kind::Combo:
-      if (code == CBN_SELCHANGE) {
-        static_cast<TComboBox*>(widget->control)
-            ->RoutePicked(static_cast<int>(SendMessageW(widget->hwnd, CB_GETCURSEL, 0, 0)));
-      } else if (code == CBN_EDITCHANGE) {
-        static_cast<TComboBox*>(widget->control)->RouteEdited();
-      }
-      break;
-    default: break;
-  }
+  if (widget->command) widget->command(HIWORD(wParam));
 }
 
 // The form's share of a message of its window; true when it is answered (`result`).
@@ -116,9 +69,9 @@ bool HandleFormMessage(TForm& form, HWND hwnd, UINT message, WPARAM wParam, LPAR
     }
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      WidgetRecord* button = layer::win32::WidgetOf(item->hwndItem);
-      if (button == nullptr || button->kind != Kind::PictureButton) return false;
-      DrawPictureButton(*button, *item);
+      WidgetRecord* control = layer::win32::WidgetOf(item->hwndItem);
+      if (control == nullptr || !control->draw) return false;
+      control->draw(*item);
       result = TRUE;
       return true;
     }

@@ -57,7 +57,7 @@ void TLabel::FitToText() {
   InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-// A STATIC that paints a raised bevel of one pixel (win32.cpp).
+// A STATIC that paints a raised bevel of one pixel (control.cpp routes its WM_PAINT).
 TPanel::TPanel(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
   Attach(layer::win32::CreateChild(Kind::Panel, *parent, L"STATIC", SS_NOTIFY, 0));
 }

@@ -12,7 +12,7 @@ using layer::win32::Wide;
 TMenuItem::TMenuItem(std::string name, std::string caption, layer::win32::MenuBar* bar, layer::win32::Menu* menu)
     : name_(std::move(name)), caption_(std::move(caption)) {
   action_ = new layer::win32::MenuCommand();
-  action_->item = this;
+  action_->click = [this] { Click(); };
   action_->parent = bar != nullptr ? bar->menu : menu->menu;
   const UINT id = layer::win32::RegisterMenuCommand(action_);
   AppendMenuW(action_->parent, MF_STRING, id, Wide(caption_).c_str());

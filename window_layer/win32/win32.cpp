@@ -1,6 +1,5 @@
-// The back-end's ways with the system: the text boundary, colours, fonts, the routing of
-// the system controls' messages to their controls, the menu commands and the message
-// loop.
+// The back-end's ways with the system: the text boundary, colours, the program's icon and
+// the forms' window class, the shift state, the menu commands and the message loop.
 
 #include "window_layer/win32/win32.h"
 
@@ -10,12 +9,6 @@
 #include "resources/program_resources.h"
 
 namespace layer::win32 {
-
-namespace {
-
-const wchar_t* const kSystemProc = L"zelmarin.systemProc";
-
-}  // namespace
 
 Widget::~Widget() {
   if (brush != nullptr) DeleteObject(brush);
@@ -56,12 +49,6 @@ std::wstring WindowText(HWND hwnd) {
 COLORREF ColorRef(TColor color) {
   if (IsSystemColor(color)) return GetSysColor(static_cast<int>(color & 0xFF));
   return static_cast<COLORREF>(color & 0xFFFFFF);
-}
-
-HFONT CreateFontOf(const TFont& font) {
-  return CreateFontW(-font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic ? TRUE : FALSE, FALSE, FALSE,
-                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, Wide(font.Name).c_str());
 }
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
@@ -128,129 +115,6 @@ int ButtonOfMessage(UINT message) {
 
 bool IsDoubleClickMessage(UINT message) {
   return message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
-}
-
-namespace {
-
-// The control's share of a message of its window; true when the system's procedure is
-// not to see it (`result` is then the answer).
-bool Route(Widget* widget, HWND hwnd, WNDPROC system, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  TControl* control = widget->control;
-  const int x = static_cast<short>(LOWORD(lParam));
-  const int y = static_cast<short>(HIWORD(lParam));
-  // Positions of the drop-down box's inner edit are the box's.
-  POINT inControl{x, y};
-  if (hwnd != widget->hwnd) MapWindowPoints(hwnd, widget->hwnd, &inControl, 1);
-  switch (message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: control->RouteKey(static_cast<std::uint16_t>(wParam), CurrentShift(), -1); return false;
-    case WM_CHAR: {
-      const auto typed = static_cast<char32_t>(wParam);
-      const int character = static_cast<unsigned char>(UnicodeToCp1251(typed));
-      const int handed = control->RouteKey(0, CurrentShift(), character);
-      if (handed == 0) {
-        result = 0;
-        return true;
-      }
-      // The field gets the character the handler left, in the code page: one that the code
-      // page lacks arrives as '?'.
-      const char32_t handedOn = Cp1251ToUnicode(static_cast<unsigned char>(handed));
-      if (handedOn == typed) return false;
-      result = CallWindowProcW(system, hwnd, message, handedOn, lParam);
-      return true;
-    }
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK: {
-      const int button = ButtonOfMessage(message);
-      if (control->StartsWindowMove(button, inControl.x, inControl.y)) {
-        result = 0;
-        return true;
-      }
-      const bool doubleClick = IsDoubleClickMessage(message);
-      result = CallWindowProcW(system, hwnd, message, wParam, lParam);
-      control->RouteMousePress(button, CurrentShift() | (doubleClick ? ssDouble : 0u), inControl.x, inControl.y,
-                               doubleClick);
-      return true;
-    }
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP: {
-      result = CallWindowProcW(system, hwnd, message, wParam, lParam);
-      RECT client{};
-      GetClientRect(widget->hwnd, &client);
-      control->RouteMouseRelease(ButtonOfMessage(message), CurrentShift(), inControl.x, inControl.y,
-                                 PtInRect(&client, inControl) != FALSE);
-      return true;
-    }
-    case WM_MOUSEMOVE:
-      result = CallWindowProcW(system, hwnd, message, wParam, lParam);
-      control->RouteMouseMove(CurrentShift(), inControl.x, inControl.y);
-      return true;
-    case WM_SETCURSOR:
-      if (!widget->handCursor || LOWORD(lParam) != HTCLIENT) return false;
-      SetCursor(LoadCursorW(nullptr, IDC_HAND));
-      result = TRUE;
-      return true;
-    case WM_PAINT: {
-      if (widget->kind != Kind::Panel) return false;
-      // A raised bevel of one pixel around the panel's surface.
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(hwnd, &paint);
-      RECT r{};
-      GetClientRect(hwnd, &r);
-      FillRect(dc, &r, widget->brush);
-      DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
-      EndPaint(hwnd, &paint);
-      result = 0;
-      return true;
-    }
-    default: return false;
-  }
-}
-
-// Every message of a system control passes here. A failure in the routing goes to the
-// layer's dispatch point, never into the system's code.
-LRESULT CALLBACK ChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto system = reinterpret_cast<WNDPROC>(GetPropW(hwnd, kSystemProc));
-  Widget* widget = WidgetOf(hwnd);
-  if (message == WM_NCDESTROY) {
-    ForgetName(hwnd);
-    RemovePropW(hwnd, kSystemProc);
-    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(system));
-    return CallWindowProcW(system, hwnd, message, wParam, lParam);
-  }
-  if (widget == nullptr || widget->control == nullptr) return CallWindowProcW(system, hwnd, message, wParam, lParam);
-  LRESULT result = 0;
-  bool handled = false;
-  Dispatch(widget->control, [&] { handled = Route(widget, hwnd, system, message, wParam, lParam, result); });
-  return handled ? result : CallWindowProcW(system, hwnd, message, wParam, lParam);
-}
-
-void Subclass(HWND hwnd, Widget* widget) {
-  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(widget));
-  const LONG_PTR system = SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ChildProc));
-  SetPropW(hwnd, kSystemProc, reinterpret_cast<HANDLE>(system));
-}
-
-}  // namespace
-
-Widget* CreateChild(Kind kind, const TControl& parent, const wchar_t* systemClass, DWORD style, DWORD exStyle) {
-  static int nextId = 1000;
-  auto* widget = new Widget();
-  widget->kind = kind;
-  widget->hwnd =
-      CreateWindowExW(exStyle, systemClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent.Widget()->hwnd,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)), Instance(), nullptr);
-  if (widget->hwnd != nullptr) Subclass(widget->hwnd, widget);
-  return widget;
-}
-
-void RouteChildOf(Widget* widget, HWND inner) {
-  if (inner != nullptr) Subclass(inner, widget);
 }
 
 namespace {

@@ -5,21 +5,18 @@
 // The layer names the platform's own constants and calls (VK_RETURN, WS_POPUP, HTCAPTION,
 // MB_ICONERROR, IDOK, RGB, MessageBox, ...) with the platform's values, so <windows.h>
 // comes after the layer's headers: each source of the back-end includes this header
-// after those (its own source, win32.cpp, first: it needs no other of them), and from
-// here on the system's macros stand for the same values. The names that are calls of the
+// after those it uses (its own source, win32.cpp, first: it uses none), and from here on
+// the system's macros stand for the same values. The names that are calls of the
 // layer (MessageBox, ShellExecute, SendMessage) are calls of the layer here too: the
 // system's are reached by their W names. window_layer/drag.h, whose ReleaseCapture is the
 // system's own name, is implemented in a source of its own (drag.cpp) that does not
 // include this header.
 
+#include <functional>
 #include <string>
-#include <vector>
 
-#include "window_layer/buttons.h"
 #include "window_layer/colors.h"
-#include "window_layer/control.h"
-#include "window_layer/dispatch.h"
-#include "window_layer/fonts.h"
+#include "window_layer/object.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -35,8 +32,11 @@
 #undef SendMessage
 #undef ShellExecute
 
+// The layer's classes that the back-end's records and calls name: they stand above the
+// records, which know them by name alone.
+class TControl;
 class TForm;
-class TMenuItem;
+struct TFont;
 
 namespace layer::win32 {
 
@@ -53,8 +53,11 @@ struct Widget {
   bool transparent = false;  // labels: the parent's colour behind the text
   HFONT font = nullptr;
   bool handCursor = false;
-  // Picture buttons: the picture, row by row, and its transparent colour.
-  TGlyph glyph;
+  // The control's answer to a notification of its window (WM_COMMAND with `code`), which
+  // reaches the form's window; set by the control that has one.
+  std::function<void(WORD code)> command;
+  // An owner-drawn control's drawing (WM_DRAWITEM, which reaches the form's window too).
+  std::function<void(const DRAWITEMSTRUCT& item)> draw;
   // Forms: the client size asked for, applied again whenever the frame changes.
   int clientWidth = 0;
   int clientHeight = 0;
@@ -72,8 +75,8 @@ struct Menu {
 };
 struct MenuCommand {
   UINT id = 0;
-  HMENU parent = nullptr;  // the bar or submenu that holds the item
-  TMenuItem* item = nullptr;
+  HMENU parent = nullptr;       // the bar or submenu that holds the item
+  std::function<void()> click;  // the item's command (TMenuItem::Click)
 };
 struct Application {
   int exitCode = 0;

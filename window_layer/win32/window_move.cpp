@@ -1,6 +1,5 @@
 #include "window_layer/win32/window_move.h"
 
-#include "window_layer/form.h"
 #include "window_layer/win32/win32.h"
 
 namespace layer::win32 {
@@ -11,10 +10,10 @@ bool moving = false;
 
 void ReleaseMouseCapture() { ::ReleaseCapture(); }
 
-void MoveWithMouse(TForm& form) {
-  if (moving || !form.Visible()) return;
+void MoveWithMouse(Widget& window) {
+  if (moving || !IsWindowVisible(window.hwnd)) return;
   moving = true;
-  SendMessageW(form.Window()->hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+  SendMessageW(window.hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
   moving = false;
 }
 
