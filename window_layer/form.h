@@ -46,6 +46,7 @@ class TForm : public TControl {
   int OuterHeight() const;
   void SetOuterLeft(int left);
   void SetOuterTop(int top);
+  // A place in a parent's client pixels (TControl's) is no form's.
   int Left() const = delete;
   int Top() const = delete;
   int Width() const = delete;

@@ -1,10 +1,11 @@
 #pragma once
 // The help system: the application's help file opened at a topic given by its context
 // number or by a keyword, in a help window of the program. A help file is an HTML
-// document shipped with the program (Qt resource ":/help/<file name>", else a file of
-// that name beside the program or in ../share/zelmarin/help); its topics carry
-// anchors named "context-<number>" and "keyword-<keyword>" (keywords in UTF-8). A
-// topic the file lacks opens the first page (the contents).
+// document compiled into the program (the Qt back-end's resource ":/help/<file name>",
+// the Win32 back-end's win32/help_text.cpp.in), else a file of that name beside the
+// program (or, in the Qt back-end, in ../share/zelmarin/help); its topics carry anchors
+// named "context-<number>" and "keyword-<keyword>" (keywords in UTF-8). A topic the file
+// lacks opens the first page (the contents).
 
 #include <functional>
 #include <string>
