@@ -216,6 +216,7 @@ void DesktopUser::Type(const std::string& keys) {
       case '+': key = XK_KP_Add; break;
       case '*': key = XK_KP_Multiply; break;
       case '/': key = XK_KP_Divide; break;
+      case '^': PressKeys({XK_Shift_L, XK_6}); continue;
       default:
         if (c >= '0' && c <= '9') key = XK_0 + (c - '0');
         break;

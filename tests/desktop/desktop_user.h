@@ -96,7 +96,7 @@ class DesktopUser {
   void ClickAndWait(const std::string& form, const std::string& control);
   // Presses the keys in order and releases them in reverse (a chord: {XK_Alt_L, XK_F4}).
   void PressKeys(std::initializer_list<KeySym> keys);
-  // Types digits, ',', '-', '+', '*', '/' and Enter ("\r"), Escape ("\x1b").
+  // Types digits, ',', '-', '+', '*', '/', '^' and Enter ("\r"), Escape ("\x1b").
   void Type(const std::string& keys);
   // Opens a menu item of the main window by clicking its menu bar entry (and the
   // entry of its submenu).

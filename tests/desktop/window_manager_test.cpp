@@ -59,8 +59,10 @@ void ExpectDialogOfTheMainWindow(DesktopUser& user, Window dialog, Window main, 
 
 // The main window takes input again, in the normal state (the window manager did not
 // leave it minimised): a click on "C" of the first row gives the first input the focus,
-// and a key typed then reaches it.
-void ExpectMainWindowTakesInput(DesktopUser& user, Window main, const std::string& after) {
+// and a key typed then reaches it. Before that click the keyboard is in `active` (the
+// window that had it before the box opened; the main window unless told).
+void ExpectMainWindowTakesInput(DesktopUser& user, Window main, const std::string& after, Window active = 0) {
+  if (active == 0) active = main;
   // The window manager shows a window that comes back from being minimised in steps (its
   // frame grows from the title bar), and takes no clicks meanwhile.
   ASSERT_TRUE(user.WaitUntilX(
@@ -69,7 +71,9 @@ void ExpectMainWindowTakesInput(DesktopUser& user, Window main, const std::strin
                user.DrawnFrame(main) == user.Frame(main).outer;
       },
       "the main window is shown whole in the normal state after " + after));
-  EXPECT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == main; }, "the main window is active after " + after));
+  EXPECT_TRUE(
+      user.WaitUntilX([&] { return user.ActiveWindow() == active; },
+                      (active == main ? "the main window is active after " : "the panel is active after ") + after));
   user.ClickAndWait("zelmarin", "Button4");
   EXPECT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Focused() && zelmarin->Edit1.Text().empty(); },
                              "\"C\" gives the first input the focus after " + after));
@@ -122,11 +126,13 @@ TEST_F(WindowManagerTest, AboutBoxIsAModalDialogThatEndsCleanlyHoweverItGoesAway
 }
 
 // The program's message boxes: "Ошибка ввода" (both inputs empty, Enter in the second),
-// "Вычисление" (two numbers, no operation) and the error report (a factorial too big).
+// "Вычисление" (two numbers, no operation) and the error report (a factorial too big,
+// after which the keyboard stays on the functions panel that was clicked).
 struct BoxCase {
   const char* caption;
   const char* objectName;
   void (*raise)(DesktopUser&);
+  const char* activeAfter = "zelmarin";
 };
 const BoxCase kBoxes[] = {
     {"Ошибка ввода", "MessageBox",
@@ -148,7 +154,8 @@ const BoxCase kBoxes[] = {
        user.ClickAndWait("zelmarin", "Edit1");
        user.Type("1755");
        user.ClickAndWait("DopForm", "FactorButton");
-     }},
+     },
+     "DopForm"},
 };
 
 const WayToClose kWaysToCloseABox[] = {
@@ -188,7 +195,8 @@ TEST_F(WindowManagerTest, MessageBoxesBelongToTheMainWindowShowTheirCaptionAndEn
                  QWidget* m = QApplication::activeModalWidget();
                  return m != nullptr && m->isMinimized();
                });
-        ExpectMainWindowTakesInput(user, main, std::string("the box ") + box.caption + " closed by " + way.name);
+        ExpectMainWindowTakesInput(user, main, std::string("the box ") + box.caption + " closed by " + way.name,
+                                   user.XWindowOf(box.activeAfter));
         if (HasFatalFailure()) return;
       }
     }
@@ -341,6 +349,86 @@ TEST_F(WindowManagerTest, HelpWindowIsTitledByItsFileAndGoesBackAndForwardOverIt
     user.Click(forward);
     EXPECT_TRUE(user.WaitUntil([&] { return browser()->verticalScrollBar()->value() == topic; },
                                "Forward returns to the topic"));
+  });
+}
+
+// When a modal window (or the help window) closes, the keyboard is back in the field that
+// had it when the window opened, with both side panels shown: some window managers
+// activate a panel once a dialog of the main window goes away, and the next key would
+// land there.
+struct ReturnCase {
+  const char* what;
+  void (*prepare)(DesktopUser&);           // the other fields
+  const char* field;                       // the main window's field that has the keyboard
+  const char* typed;                       // its text, typed before the window opens
+  const char* objectName;                  // the window's
+  void (*open)(DesktopUser&);              // from that field
+  std::vector<const WayToClose*> closing;  // the ways to try
+};
+
+TEST_F(WindowManagerTest, TheKeyboardIsBackInItsFieldWhenAModalWindowCloses) {
+  static const WayToClose kEnter{"Enter", [](DesktopUser& user, Window) { user.Type("\r"); }};
+  static const WayToClose& kCloseButton = kWaysToClose[1];
+  static const WayToClose& kAltF4 = kWaysToClose[2];
+  static const WayToClose& kEscape = kWaysToCloseABox[2];
+  auto nothing = [](DesktopUser&) {};
+  auto about = [](DesktopUser& user) { user.ChooseMenu("N4"); };
+  auto enter = [](DesktopUser& user) { user.Type("\r"); };
+  // clang-format off
+  const ReturnCase cases[] = {
+      {"the About box", nothing, "Edit1", "12", "AboutFormWindow", about, {&kCloseButton, &kAltF4}},
+      {"the About box", nothing, "Edit2", "12", "AboutFormWindow", about, {&kCloseButton, &kAltF4}},
+      // A first value and an empty second one, Enter in the second: "Не хватает данных!".
+      {"the box \"Ошибка ввода\"", [](DesktopUser& user) { user.ClickAndWait("zelmarin", "Edit1"); user.Type("2"); },
+       "Edit2", "", "MessageBox", enter, {&kCloseButton, &kEnter, &kEscape}},
+      // -8 ^ 0,5 fails in the power and reaches the error report.
+      {"the error report", [](DesktopUser& user) { user.ClickAndWait("zelmarin", "Edit1"); user.Type("8");
+                                                   user.ClickAndWait("zelmarin", "Button5"); user.Type("\r^"); },
+       "Edit2", "0,5", "PlainDialog", enter, {&kCloseButton, &kEnter, &kEscape}},
+      // The help window is no modal one, but asked for from a field it takes the keyboard.
+      {"the help window", nothing, "Edit1", "12", "HelpWindow", [](DesktopUser& user) { user.PressKeys({XK_F1}); },
+       {&kCloseButton, &kAltF4}},
+  };
+  // clang-format on
+  RunAsUser([&](DesktopUser& user) {
+    user.WaitForWindow("zelmarin");
+    user.ChooseMenu("N1");
+    user.WaitForWindow("DopForm");
+    user.ClickAndWait("zelmarin", "Button1");  // "П->": the memory panel appears
+    user.WaitForWindow("MemoryForm");
+    for (const ReturnCase& c : cases) {
+      for (const WayToClose* way : c.closing) {
+        SCOPED_TRACE(std::string(c.what) + " opened from " + c.field + ", closed by " + way->name);
+        const std::string field = c.field;
+        TEdit& edit = field == "Edit1" ? zelmarin->Edit1 : zelmarin->Edit2;
+        user.ClickAndWait("zelmarin", "Button4");
+        user.ClickAndWait("zelmarin", "Button6");
+        c.prepare(user);
+        user.ClickAndWait("zelmarin", field);
+        user.Type(c.typed);
+        ASSERT_TRUE(user.WaitUntil([&] { return Text(edit) == c.typed && edit.Focused(); },
+                                   field + " holds its text and the keyboard"));
+        c.open(user);
+        const Window shown = user.WaitForWidget(c.objectName);
+        ASSERT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == shown; }, "the window is active"));
+        way->close(user, shown);
+        ASSERT_TRUE(user.WaitUntil(
+            [&] {
+              for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QString::fromUtf8(c.objectName) && w->isVisible()) return false;
+              return QApplication::activeModalWidget() == nullptr;
+            },
+            "it closes"));
+        ForgetReceivedKeys();
+        user.Type("7");
+        const std::string expected = std::string(c.typed) + "7";
+        if (!user.WaitUntil([&] { return Text(edit) == expected; }, "the key reaches " + field)) {
+          for (const ReceivedKey& key : ReceivedKeys())
+            ADD_FAILURE() << "the key went to " << key.window << "." << key.widget;
+          return;
+        }
+      }
+    }
   });
 }
 

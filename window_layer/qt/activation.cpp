@@ -10,9 +10,12 @@
 namespace layer {
 namespace {
 
-// A side panel: a tool window of the program shown modeless.
-bool IsPanelWindow(const QWidget* window) {
-  return window != nullptr && (window->windowFlags() & Qt::WindowType_Mask) == Qt::Tool && !window->isModal();
+// A window of the program that the user works in: the main window, a side panel, the
+// help window; no modal window and no pop-up (a menu, a drop-down list).
+bool IsWorkWindow(const QWidget* window) {
+  if (window == nullptr || !window->isWindow() || window->isModal()) return false;
+  const Qt::WindowFlags type = window->windowFlags() & Qt::WindowType_Mask;
+  return type == Qt::Window || type == Qt::Tool || type == Qt::Dialog;
 }
 
 void Activate(QWidget* window) {
@@ -49,12 +52,11 @@ class Keeper : public QObject {
         return false;
       }
       case QEvent::WindowActivate: {
-        // The window manager's activation of a panel (the window system's focus went to
-        // it); the program's own activations are left alone.
+        // The window manager's activation of another window (the window system's focus
+        // went to it); the program's own activations are left alone.
         auto* window = qobject_cast<QWidget*>(watched);
-        if (window != nullptr && window != kept && window->isWindow() && IsPanelWindow(window) &&
-            window->windowHandle() != nullptr && QGuiApplication::focusWindow() == window->windowHandle() &&
-            kept->isVisible()) {
+        if (window != nullptr && window != kept && IsWorkWindow(window) && window->windowHandle() != nullptr &&
+            QGuiApplication::focusWindow() == window->windowHandle() && kept->isVisible()) {
           overruled = window;
           Activate(kept);
         }
@@ -65,7 +67,7 @@ class Keeper : public QObject {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == nullptr) return false;
         QWidget* window = widget->window();
-        if (window == kept || !IsPanelWindow(window) || !kept->isVisible()) return false;
+        if (window == kept || !IsWorkWindow(window) || !kept->isVisible()) return false;
         // A key that reached another form's window while this one was to have it.
         QPointer<QWidget> target = kept->focusWidget() != nullptr ? kept->focusWidget() : kept.data();
         Activate(kept);
@@ -95,6 +97,20 @@ Keeper* TheKeeper() {
 void KeepActive(QWidget* window) {
   if (qApp == nullptr || window == nullptr || !window->isVisible()) return;
   TheKeeper()->kept = window;
+}
+
+void ReturnKeyboardTo(QWidget* window, QWidget* focus) {
+  if (qApp == nullptr || window == nullptr || !window->isVisible()) return;
+  Activate(window);
+  if (focus != nullptr && focus->window() == window && focus->isVisible() && focus->isEnabled()) {
+    focus->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  KeepActive(window);
+}
+
+void StopKeeping() {
+  if (qApp == nullptr) return;
+  TheKeeper()->kept = TheKeeper()->overruled = nullptr;
 }
 
 }  // namespace layer

@@ -13,6 +13,11 @@
 // on the panel whose activation was answered so gives the panel its activation back (a
 // window manager activates a clicked window before the program sees the press). A modal
 // window (a dialog, a message box) is never overruled: one that opens ends the keeping.
+//
+// The same holds when a modal window closes: the keyboard goes back to the window and
+// the control that had it when the modal window opened, whichever of the program's
+// windows the window manager activates next (some activate a side panel once a dialog
+// of the main window goes away), until the user's next mouse press.
 // Internal to the layer.
 
 class QWidget;
@@ -20,5 +25,11 @@ class QWidget;
 namespace layer {
 
 void KeepActive(QWidget* window);
+// Makes `window` active again with `focus` (a control of it, or nullptr for the one it
+// had) and keeps it so as KeepActive does. Nothing happens when the window is hidden.
+void ReturnKeyboardTo(QWidget* window, QWidget* focus);
+// Ends the keeping: the program itself gives the keyboard to another window (the help
+// window it opens).
+void StopKeeping();
 
 }  // namespace layer

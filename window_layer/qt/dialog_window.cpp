@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "window_layer/qt/activation.h"
+
 namespace layer {
 
 Qt::WindowFlags DialogFlags(Qt::WindowFlags flags) {
@@ -23,9 +25,42 @@ void SetOwnerWindow(QWidget* window, QWidget* owner) {
   }
 }
 
-ModalShowing::ModalShowing(QWidget* dialog) : dialog_(dialog) { dialog_->installEventFilter(this); }
+namespace {
 
-ModalShowing::~ModalShowing() { dialog_->removeEventFilter(this); }
+// The owner of a dialog: its parent, else the window it is transient for.
+QWidget* OwnerOf(const QWidget* dialog) {
+  if (QWidget* parent = dialog->parentWidget()) return parent->window();
+  const QWindow* handle = dialog->windowHandle();
+  if (handle == nullptr || handle->transientParent() == nullptr) return nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->windowHandle() == handle->transientParent()) return w;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ModalShowing::ModalShowing(QWidget* dialog) : dialog_(dialog) {
+  dialog_->installEventFilter(this);
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active != dialog_) {
+    returnWindow_ = active;
+    returnFocus_ = active->focusWidget();
+  }
+}
+
+ModalShowing::~ModalShowing() {
+  dialog_->removeEventFilter(this);
+  // A modal window over this one is still up (a box shown while closing): it gives the
+  // keyboard back itself.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal != nullptr && modal != dialog_) return;
+  if (returnWindow_.isNull() || !returnWindow_->isVisible()) {
+    returnWindow_ = OwnerOf(dialog_);
+    returnFocus_ = nullptr;
+  }
+  ReturnKeyboardTo(returnWindow_, returnFocus_);
+}
 
 bool ModalShowing::eventFilter(QObject* watched, QEvent* event) {
   // Only the modal window on top closes: one under it (the owner of a message box) that
@@ -35,12 +70,7 @@ bool ModalShowing::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   QPointer<QWidget> dialog = dialog_;
-  QPointer<QWidget> owner = dialog_->parentWidget();
-  if (owner.isNull() && dialog_->windowHandle() != nullptr && dialog_->windowHandle()->transientParent() != nullptr) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->windowHandle() == dialog_->windowHandle()->transientParent()) owner = w;
-    }
-  }
+  QPointer<QWidget> owner = !returnWindow_.isNull() ? returnWindow_.data() : OwnerOf(dialog_);
   // Closed once the window system's state change has been handled. The window manager
   // may report the owner's minimising after the dialog's: the windows are brought back
   // at once and once more after that report.
@@ -67,8 +97,12 @@ void RestoreMinimisedWindows(QWidget* owner) {
   }
   QWidget* modal = QApplication::activeModalWidget();
   if (owner != nullptr && owner->isVisible() && (modal == nullptr || modal == owner)) {
-    owner->activateWindow();
-    QApplication::setActiveWindow(owner);
+    if (modal == nullptr) {
+      ReturnKeyboardTo(owner, nullptr);
+    } else {
+      owner->activateWindow();
+      QApplication::setActiveWindow(owner);
+    }
   }
 }
 

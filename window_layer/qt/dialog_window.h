@@ -12,6 +12,7 @@
 // layer.
 
 #include <QObject>
+#include <QPointer>
 #include <Qt>
 
 class QWidget;
@@ -27,7 +28,10 @@ Qt::WindowFlags DialogFlags(Qt::WindowFlags flags);
 void SetOwnerWindow(QWidget* window, QWidget* owner);
 
 // While it lives, the window manager's minimising of `dialog` (shown modally) closes it
-// and brings back the program's minimised windows. Scoped to one modal showing.
+// and brings back the program's minimised windows. Scoped to one modal showing, made
+// before the dialog is shown: when it ends (the dialog closed), the keyboard goes back
+// to the window and the control that had it before (window_layer/qt/activation.h), else
+// to the dialog's owner.
 class ModalShowing : public QObject {
  public:
   explicit ModalShowing(QWidget* dialog);
@@ -38,6 +42,8 @@ class ModalShowing : public QObject {
 
  private:
   QWidget* dialog_;
+  QPointer<QWidget> returnWindow_;
+  QPointer<QWidget> returnFocus_;
 };
 
 // Shows again every window of the program that the window manager minimised, and gives

@@ -1,8 +1,11 @@
 #include "window_layer/help.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHideEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -12,6 +15,7 @@
 
 #include "core/cp1251.h"
 #include "window_layer/application_names.h"
+#include "window_layer/qt/activation.h"
 #include "window_layer/qt/qt_internal.h"
 
 namespace {
@@ -92,6 +96,17 @@ class HelpWindowWidget : public QWidget {
   QToolButton* back;
   QToolButton* forward;
   HelpText* browser;
+  // Where the keyboard was when the help was asked for: it goes back there when the
+  // window is closed, whichever window the window manager activates next.
+  QPointer<QWidget> returnWindow;
+  QPointer<QWidget> returnFocus;
+
+ protected:
+  void hideEvent(QHideEvent* event) override {
+    QWidget::hideEvent(event);
+    if (event->spontaneous() || QApplication::activeModalWidget() != nullptr) return;
+    layer::ReturnKeyboardTo(returnWindow, returnFocus);
+  }
 };
 
 HelpWindowWidget*& TheHelpWindow() {
@@ -123,6 +138,12 @@ void layer::ShowHelpWindow(const std::string& file, const std::string& text, con
   const QString title = browser->documentTitle();
   window->setWindowTitle(
       !title.isEmpty() ? title : ToQString(ApplicationTitle()) + QStringLiteral(" - ") + QString::fromStdString(file));
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active != window) {
+    window->returnWindow = active;
+    window->returnFocus = active->focusWidget();
+  }
+  layer::StopKeeping();
   window->show();
   window->raise();
   window->activateWindow();

@@ -52,7 +52,8 @@ void FitCaption(QMessageBox& box) {
 }
 
 // Shows the box modally, a dialog of its owner (window_layer/qt/dialog_window.h): Qt makes a
-// box with a parent transient for it.
+// box with a parent transient for it. Closed, it gives the keyboard back to the window
+// and control that had it (without a window manager nothing else would reactivate one).
 void Run(QMessageBox& box) {
   FitCaption(box);
   layer::ModalShowing showing(&box);
@@ -95,15 +96,6 @@ class CentredBox : public QMessageBox {
   QScreen* screen_ = nullptr;
 };
 
-// The closed box gives the keyboard back to its owner window, whose focus control then
-// takes the keys again (without a window manager nothing else would reactivate it).
-void ReactivateOwner(const QMessageBox& box) {
-  QWidget* owner = box.parentWidget();
-  if (owner == nullptr || !owner->isVisible()) return;
-  owner->activateWindow();
-  QApplication::setActiveWindow(owner);
-}
-
 }  // namespace
 
 void layer::RunMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
@@ -112,7 +104,6 @@ void layer::RunMessageBox(const std::string& text, const std::string& caption, u
   box.setWindowModality(Qt::ApplicationModal);
   if (flags & MB_SYSTEMMODAL) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   Run(box);
-  ReactivateOwner(box);
 }
 
 void layer::RunPlainDialog(const std::string& text) {
@@ -120,5 +111,4 @@ void layer::RunPlainDialog(const std::string& text) {
   box.setObjectName(QStringLiteral("PlainDialog"));
   box.setWindowModality(Qt::ApplicationModal);
   Run(box);
-  ReactivateOwner(box);
 }
