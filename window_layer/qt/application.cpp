@@ -18,23 +18,42 @@ namespace {
 
 bool InitializingWindowSystem = false;
 QtMessageHandler PreviousMessageHandler = nullptr;
+// The display that the window system could not open, as it named it ("" while none).
+QByteArray UnansweredDisplay;
 
+// One line and exit status 2: no display named at all, or the one named did not answer.
 void NoDisplay() {
-  std::fputs("zelmarin: no graphical display (set DISPLAY or WAYLAND_DISPLAY, or run in a desktop session)\n", stderr);
+  if (UnansweredDisplay.isEmpty()) {
+    std::fputs("zelmarin: no graphical display (set DISPLAY or WAYLAND_DISPLAY, or run in a desktop session)\n",
+               stderr);
+  } else {
+    std::fprintf(stderr,
+                 "zelmarin: the graphical display %s does not answer (set DISPLAY or WAYLAND_DISPLAY to one that "
+                 "does, or run in a desktop session)\n",
+                 UnansweredDisplay.constData());
+  }
   std::fflush(stderr);
   std::_Exit(2);
 }
 
 // While the window system starts, its complaints about a missing display end the
-// program with one clear line instead of a page of plugin diagnostics.
+// program with one clear line instead of a page of plugin diagnostics. The X11 plugin
+// names the display it tried (DISPLAY, or -display on the command line); the Wayland
+// one names none, so that is WAYLAND_DISPLAY's.
 void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (InitializingWindowSystem) {
     if (type == QtFatalMsg) NoDisplay();
-    if (message.contains(QLatin1String("could not connect to display")) ||
-        message.contains(QLatin1String("Could not load the Qt platform plugin")) ||
-        message.contains(QLatin1String("Failed to create wl_display"))) {
+    static const QLatin1String x11Failure("could not connect to display");
+    if (const qsizetype at = message.indexOf(x11Failure); at >= 0) {
+      UnansweredDisplay = message.mid(at + x11Failure.size()).trimmed().toLocal8Bit();
       return;
     }
+    if (message.contains(QLatin1String("Failed to create wl_display"))) {
+      if (UnansweredDisplay.isEmpty()) UnansweredDisplay = qgetenv("WAYLAND_DISPLAY");
+      if (UnansweredDisplay.isEmpty()) UnansweredDisplay = "wayland-0";
+      return;
+    }
+    if (message.contains(QLatin1String("Could not load the Qt platform plugin"))) return;
   }
   if (PreviousMessageHandler != nullptr) PreviousMessageHandler(type, context, message);
 }
