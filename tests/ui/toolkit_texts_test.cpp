@@ -64,6 +64,44 @@ TEST_F(ToolkitTextsTest, TheFieldsContextMenuIsInRussian) {
   }
 }
 
+// The menu names the keys of its items only where the keys do what it says. In the two
+// inputs and the operation box every key that gives a character (Ctrl+Z gives 26, Ctrl+A
+// 1) goes to the field's own filter, which lets none of them through: there the items name
+// no keys. The result field filters nothing: its menu names them, and they work.
+TEST_F(ToolkitTextsTest, TheFieldsMenuNamesAKeyOnlyWhereTheKeyWorks) {
+  for (const char* field : {"Edit1", "Edit2", "ComboBox1"}) {
+    SCOPED_TRACE(field);
+    QWidget* widget = ui.Widget(field);
+    if (auto* box = qobject_cast<QComboBox*>(widget)) widget = box->lineEdit();
+    QMenu* menu = OpenContextMenu(widget);
+    ASSERT_NE(menu, nullptr);
+    for (const QAction* action : menu->actions()) {
+      EXPECT_FALSE(action->text().contains(QLatin1Char('\t'))) << action->text().toStdString();
+    }
+    menu->close();
+  }
+  ui.TypeInto("Edit1", "7\r-2\r");
+  ASSERT_EQ(ui.Text("EditResult"), "5");
+  QMenu* menu = OpenContextMenu(ui.Widget("EditResult"));
+  ASSERT_NE(menu, nullptr);
+  std::vector<std::string> keys;
+  for (const QAction* action : menu->actions()) {
+    const QString text = action->text();
+    if (const qsizetype tab = text.indexOf(QLatin1Char('\t')); tab >= 0)
+      keys.push_back(text.mid(tab + 1).toStdString());
+  }
+  menu->close();
+  EXPECT_EQ(keys, (std::vector<std::string>{"Ctrl+C", "Ctrl+A"}));
+  auto* result = static_cast<QLineEdit*>(ui.Widget("EditResult"));
+  result->setFocus(Qt::MouseFocusReason);
+  result->deselect();
+  QApplication::clipboard()->setText(QStringLiteral("x"));
+  ui.Press(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(result->selectedText().toStdString(), "5");
+  ui.Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "5");
+}
+
 // A paste from the menu adds only what fits beside the text that stays, 22 characters
 // in all, as typing and Ctrl+V do.
 TEST_F(ToolkitTextsTest, PasteFromTheContextMenuKeepsToTheMaximumLength) {

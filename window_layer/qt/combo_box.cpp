@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
@@ -16,7 +17,7 @@ namespace {
 // fire over it) and routes its clicks and moves to the box's control.
 class ComboEdit : public Routed<QLineEdit> {
  public:
-  explicit ComboEdit(TControl* owner) : Routed<QLineEdit>(owner) {}
+  explicit ComboEdit(TControl* owner) : Routed<QLineEdit>(owner), box_(owner) {}
 
  protected:
   // Keys reach the box first (ComboWidget); here they only go on to the edit. Presses
@@ -34,6 +35,13 @@ class ComboEdit : public Routed<QLineEdit> {
     QLineEdit::mouseDoubleClickEvent(e);
     e->accept();
   }
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    if (QMenu* menu = createStandardContextMenu())
+      PopUpFieldMenu(menu, static_cast<bool>(box_->OnKeyPress), e->globalPos());
+  }
+
+ private:
+  TControl* box_;
 };
 
 // The items of the opened list, each `height` pixels high (a style sheet would do the

@@ -157,7 +157,7 @@ class EditWidget : public Routed<QLineEdit> {
     if (font() != chosen) setFont(chosen);
   }
 
-  EditWidget(TEdit* owner) : Routed<QLineEdit>(owner), limit_(owner) {
+  EditWidget(TEdit* owner) : Routed<QLineEdit>(owner), edit_(owner), limit_(owner) {
     setValidator(&limit_);
     setFrame(true);
   }
@@ -187,14 +187,13 @@ class EditWidget : public Routed<QLineEdit> {
   void contextMenuEvent(QContextMenuEvent* e) override {
     QMenu* menu = createStandardContextMenu();
     if (menu == nullptr) return;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     const QString pasteText = QLineEdit::tr("&Paste");
     for (QAction* action : menu->actions()) {
       if (action->isSeparator() || !action->text().startsWith(pasteText)) continue;
       QObject::disconnect(action, &QAction::triggered, this, nullptr);
       QObject::connect(action, &QAction::triggered, this, [this] { AsUserEdit([&] { paste(); }); });
     }
-    menu->popup(e->globalPos());
+    PopUpFieldMenu(menu, static_cast<bool>(edit_->OnKeyPress), e->globalPos());
   }
 
   // The text is not selected when the field gets the focus by the keyboard.
@@ -218,6 +217,7 @@ class EditWidget : public Routed<QLineEdit> {
     return contents.width() - 2 * 2;
   }
 
+  TEdit* edit_;
   UserEditLimit limit_;
 };
 

@@ -53,4 +53,15 @@ KeyOutcome RouteKeyEvent(EventTarget* owner, QWidget* widget, QKeyEvent* event) 
   return {true, true, Cp1251ToUnicode(static_cast<unsigned char>(handed))};
 }
 
+void PopUpFieldMenu(QMenu* menu, bool filtered, const QPoint& at) {
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (filtered) {
+    for (QAction* action : menu->actions()) {
+      const QString text = action->text();
+      if (const qsizetype tab = text.indexOf(QLatin1Char('\t')); tab >= 0) action->setText(text.left(tab));
+    }
+  }
+  menu->popup(at);
+}
+
 }  // namespace layer

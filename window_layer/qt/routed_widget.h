@@ -6,6 +6,7 @@
 // Internal to the layer.
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -26,6 +27,13 @@ struct KeyOutcome {
 };
 // `widget` is the owner's widget that the key came to.
 KeyOutcome RouteKeyEvent(EventTarget* owner, QWidget* widget, QKeyEvent* event);
+
+// The window system's menu of an edit field names each item's keys (Ctrl+Z, Ctrl+A,
+// ...). Those keys give characters (Ctrl+Z 26, Ctrl+A 1), which a control's key-press
+// handler (OnKeyPress) decides about as about any other and may discard: the menu of a
+// field whose control has one (`filtered`) names no keys. Shows the menu at `at` (screen
+// pixels); it deletes itself when it closes.
+void PopUpFieldMenu(QMenu* menu, bool filtered, const QPoint& at);
 
 template <class Base>
 class Routed : public Base {
