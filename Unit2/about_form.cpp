@@ -72,11 +72,13 @@ void TAboutForm::Label3Click(TObject*) { ShellExecute(nullptr, "open", HomePageU
 void TAboutForm::Label6Click(TObject*) { ShellExecute(nullptr, "open", "mailto:" + DeveloperContact, "", "", SW_HIDE); }
 
 void TKeptInsideLabel::FormShowing() {
-  TLabel::FormShowing();
   if (designedLeft_ < 0) designedLeft_ = Left();
-  const int room = OwnerForm()->ClientWidth() - margin_;
-  int left = designedLeft_;
-  if (left + Width() > room) left = std::max(margin_, room - Width());
+  const int leftmost = after_ != nullptr ? after_->Left() + after_->Width() + gap_ : margin_;
+  const int right = OwnerForm()->ClientWidth() - margin_;
+  SetMaxWidth(std::max(1, right - leftmost));
+  TLabel::FormShowing();
+  int left = std::max(designedLeft_, leftmost);
+  if (left + Width() > right) left = std::max(leftmost, right - Width());
   if (left != Left()) SetLeft(left);
 }
 

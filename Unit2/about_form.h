@@ -12,15 +12,20 @@
 
 // A link label that keeps clear of the box's right border: sized to its text like every
 // label, it stays at its designed left while the text leaves at least `margin` pixels to
-// the border, and moves left as far as needed (never closer than `margin` to the left
-// border) for an address wider than the one the box was drawn for.
+// the border, and moves left as far as needed for an address wider than the one the box
+// was drawn for, never closer than `margin` to the left border nor than `gap` to the
+// label it follows on its line (`after`, if any; a wider one pushes it right). A text too
+// wide for the room left is drawn narrower (TLabel::SetMaxWidth): the address is whole.
 class TKeptInsideLabel : public TLabel {
  public:
-  TKeptInsideLabel(TControl* parent, std::string name, int margin) : TLabel(parent, std::move(name)), margin_(margin) {}
+  TKeptInsideLabel(TControl* parent, std::string name, int margin, const TLabel* after = nullptr, int gap = 0)
+      : TLabel(parent, std::move(name)), margin_(margin), after_(after), gap_(gap) {}
   void FormShowing() override;
 
  private:
   int margin_;
+  const TLabel* after_;
+  int gap_;
   int designedLeft_ = -1;
 };
 
@@ -33,10 +38,11 @@ class TAboutForm : public TForm {
   TLabel Label2{this, "Label2"};  // version
   TLabel Label7{this, "Label7"};  // date
   TLabel Label5{this, "Label5"};  // "e-mail:"
-  TLabel Label6{this, "Label6"};  // DeveloperContact, a link
+  // DeveloperContact, a link after "e-mail:", as far from the right border as by design
+  // (193 - 53 - 133 = 7 pixels), and the designed 5 pixels (53 - 8 - 40) after "e-mail:".
+  TKeptInsideLabel Label6{this, "Label6", 7, &Label5, 5};
   TLabel Label4{this, "Label4"};  // "Домашняя страничка:"
-  // HomePageUrl, a link, as far from the right border as the e-mail address above it
-  // is by design (193 - 53 - 133 = 7 pixels).
+  // HomePageUrl, a link, as far from the right border as the e-mail address above it.
   TKeptInsideLabel Label3{this, "Label3", 7};
 
   // The home page: the desktop opens HomePageUrl. Its outcome is not reported.

@@ -13,6 +13,8 @@ TDopForm* DopForm = nullptr;
 
 namespace {
 
+constexpr int kClientWidth = 115;
+
 using TextFunction = std::string (*)(const std::string&);
 
 // The main window's field that ActiveInput names: 1 Edit1, 2 Edit2, 3 EditResult;
@@ -72,7 +74,10 @@ void Layout(TDopForm& f) {
   for (const Place& p : places) {
     p.control.SetBounds(p.left, p.top, p.width, p.height);
     p.control.SetFont(font);
-    if (&p.control != &f.Label1 && &p.control != &f.Label2) p.control.SetTabOrder(tab++);
+    // The words of the angle units stay whole inside the panel whatever face draws them:
+    // a face wider than the designed one draws them narrower (labels.h).
+    if (auto* label = dynamic_cast<TLabel*>(&p.control)) label->SetMaxWidth(kClientWidth - p.left);
+    else p.control.SetTabOrder(tab++);
   }
   struct Caption {
     TButton& button;
@@ -138,7 +143,7 @@ TDopForm::TDopForm() : TForm("DopForm") {
   // Never seen there: the panel is placed each time before it is shown.
   SetOuterLeft(161);
   SetOuterTop(146);
-  SetClientSize(115, 103);
+  SetClientSize(kClientWidth, 103);
   SetColor(clMoneyGreen);
   SetFont(TFont{"Arial", 11, false, false, clWindowText});
   SetBorderStyle(TFormBorderStyle::bsSizeable);

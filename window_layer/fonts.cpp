@@ -23,3 +23,17 @@ std::string InstalledNarrowFamily(const std::string& family) {
   }
   return {};
 }
+
+std::vector<TFont> FittingFonts(const TFont& designed) {
+  std::vector<TFont> fonts{designed};
+  const int height = designed.Height > 0 ? designed.Height : 11;
+  const std::string narrow = InstalledNarrowFamily(InstalledFontFamily(designed.Name));
+  TFont smaller = designed;
+  if (!narrow.empty()) {
+    smaller.Name = narrow;
+    for (smaller.Height = height; smaller.Height >= 6; --smaller.Height) fonts.push_back(smaller);
+    smaller.Name = designed.Name;
+  }
+  for (smaller.Height = height - 1; smaller.Height >= 6; --smaller.Height) fonts.push_back(smaller);
+  return fonts;
+}

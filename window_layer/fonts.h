@@ -6,6 +6,7 @@
 // DejaVu Sans for anything else.
 
 #include <string>
+#include <vector>
 
 #include "window_layer/colors.h"
 
@@ -22,6 +23,11 @@ std::string InstalledFontFamily(const std::string& name);
 // The installed narrow (or condensed) variant of an installed family, "" when there is
 // none: "Liberation Sans Narrow" for "Liberation Sans".
 std::string InstalledNarrowFamily(const std::string& family);
+
+// The fonts in which a text that `designed` draws wider than its room is tried, in this
+// order: `designed` itself; its face's narrow variant (InstalledNarrowFamily) at the same
+// height and then smaller; the designed face smaller; down to 6 pixels high.
+std::vector<TFont> FittingFonts(const TFont& designed);
 
 // ---- Used by the layer itself ----
 namespace layer {

@@ -1,4 +1,5 @@
-// What a label keeps alike in both back-ends: its caption and whether it sizes itself.
+// What a label keeps alike in both back-ends: its caption, whether and how wide it sizes
+// itself.
 // Each back-end's labels.cpp shows the caption (TLabel::ShowCaption) and measures it
 // (TLabel::FitToText).
 
@@ -13,6 +14,11 @@ void TLabel::SetCaption(const std::string& caption) {
 
 void TLabel::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
+  FitToText();
+}
+
+void TLabel::SetMaxWidth(int width) {
+  maxWidth_ = width;
   FitToText();
 }
 

@@ -18,11 +18,17 @@ class TLabel : public TControl {
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
   void SetAutoSize(bool autoSize);
+  // The widest the self-sizing label grows, in pixels (0, the default: no limit): a
+  // caption that its font would draw wider is drawn in the first of the fonts of
+  // FittingFonts (fonts.h) that keeps it within the width, the face's narrow variant at
+  // the same height first.
+  void SetMaxWidth(int width);
   // Paint the label's own background (Color) instead of the parent's.
   void SetTransparent(bool transparent);
 
   // ---- Used by the layer itself ----
   void FormShowing() override { FitToText(); }
+  void FontApplied() override { FitToText(); }
 
  protected:
   void ApplyColor() override;
@@ -34,6 +40,7 @@ class TLabel : public TControl {
   std::string caption_;
   bool autoSize_ = true;
   bool transparent_ = true;
+  int maxWidth_ = 0;
   int designedWidth_ = -1;
   int designedHeight_ = -1;
 };

@@ -158,9 +158,9 @@ TEST_F(AboutBoxTest, LabelsSitWithTheirTextsFontsAndColours) {
     const auto& label = static_cast<const TLabel&>(about.Control(r.name));
     const QWidget* widget = label.Widget();
     EXPECT_EQ(widget->objectName().toStdString(), r.name);
-    // The home page moves left of its designed place when its text would come close to the
-    // right border (TheHomePageAddressKeepsClearOfTheBorders).
-    if (std::string(r.name) == "Label3") {
+    // An address moves left of its designed place when its text would come close to the
+    // right border (TheAddressesAreWholeAndKeepClearOfTheBordersWhateverTheFace).
+    if (std::string(r.name) == "Label3" || std::string(r.name) == "Label6") {
       EXPECT_LE(widget->x(), r.left) << r.name;
       EXPECT_EQ(widget->y(), r.top) << r.name;
     } else {
@@ -187,14 +187,48 @@ TEST_F(AboutBoxTest, LabelsSitWithTheirTextsFontsAndColours) {
   EXPECT_FALSE(about.Widget("Label6")->autoFillBackground());
 }
 
-// The home page address keeps as far from the right border as the e-mail address above
-// it (7 pixels): an address wider than the one the box was drawn for moves left, not
-// into the border.
-TEST_F(AboutBoxTest, TheHomePageAddressKeepsClearOfTheBorders) {
-  const QWidget* home = about.Widget("Label3");
-  EXPECT_LE(home->x() + home->width(), AboutForm->ClientWidth() - 7) << "right edge at " << home->x() + home->width();
-  EXPECT_GE(home->x(), 7);
-  EXPECT_EQ(home->y(), 114);
+// Both addresses keep the designed 7 pixels from the right border, and are whole there:
+// as wide as their texts in the fonts they are drawn in. An address wider than the one
+// the box was drawn for moves left, not into the border, but never closer than 7 pixels
+// to the left border, nor than the designed 5 pixels to "e-mail:" before the e-mail
+// address; one too wide even so is drawn narrower. So it is with the face that draws
+// the dialog's font here (Liberation Sans for MS Sans Serif), and with DejaVu Sans, which
+// a machine without the Liberation faces draws (window_layer/fonts.h), and which is wider.
+TEST_F(AboutBoxTest, TheAddressesAreWholeAndKeepClearOfTheBordersWhateverTheFace) {
+  for (const char* face : {"MS Sans Serif", "DejaVu Sans"}) {
+    SCOPED_TRACE(face);
+    Restart();
+    ASSERT_FALSE(AboutForm->ControlsPrepared()) << "the box was laid out before its face was set";
+    for (const char* name : {"Label5", "Label6", "Label3"}) {
+      TControl& label = *AboutForm->FindControl(name);  // as it is: the driver's lays the box out
+      TFont font = label.Font();
+      font.Name = face;
+      label.SetFont(font);
+    }
+    struct Row {
+      const char* name;
+      int top;
+      const char* after;  // the label before it on its line, "" for none
+    };
+    const Row rows[] = {{"Label6", 80, "Label5"}, {"Label3", 114, ""}};
+    for (const Row& r : rows) {
+      SCOPED_TRACE(r.name);
+      const TControl& label = about.Control(r.name);
+      const int right = label.Left() + label.Width();
+      const QWidget* widget = label.Widget();
+      EXPECT_LE(right, AboutForm->ClientWidth() - 7) << "right edge at " << right;
+      EXPECT_GE(label.Width(),
+                QFontMetrics(widget->font()).horizontalAdvance(static_cast<const QLabel*>(widget)->text()));
+      EXPECT_EQ(label.Top(), r.top);
+      if (*r.after == '\0') {
+        EXPECT_GE(label.Left(), 7);
+      } else {
+        const TControl& before = about.Control(r.after);
+        EXPECT_GE(label.Left(), before.Left() + before.Width() + 5)
+            << r.after << " ends at " << before.Left() + before.Width();
+      }
+    }
+  }
 }
 
 TEST_F(AboutBoxTest, TheMenuItemCentresTheBoxOverTheMainWindowAndShowsItModally) {

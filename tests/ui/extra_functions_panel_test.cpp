@@ -124,15 +124,26 @@ TEST_F(ExtraFunctionsPanelTest, SixteenControlsSitAtTheirPlacesWithTheirCaptions
   EXPECT_FALSE(DopForm->RadioButton2.Checked());
 }
 
-TEST_F(ExtraFunctionsPanelTest, TheLabelsAreNotCutAndStayRightOfTheirRadioButtons) {
-  for (const char* name : {"Label1", "Label2"}) {
-    const QWidget* label = dop.Widget(name);
-    const QFontMetrics metrics(label->font());
-    EXPECT_GE(label->width(), metrics.horizontalAdvance(ToQString(Utf8ToCp1251(dop.Text(name))))) << name;
-    EXPECT_LE(label->geometry().right(), DopForm->ClientWidth() - 1) << name;
+// "радианы" and "градусы" are whole inside the panel, right of their radio buttons, in
+// the face that draws the panel's Arial here (Liberation Sans), and in DejaVu Sans, which
+// a machine without the Liberation faces draws (window_layer/fonts.h), and which is
+// wider: there they are drawn narrower.
+TEST_F(ExtraFunctionsPanelTest, TheLabelsAreNotCutAndStayRightOfTheirRadioButtonsWhateverTheFace) {
+  for (const char* face : {"Arial", "DejaVu Sans"}) {
+    SCOPED_TRACE(face);
+    for (const char* name : {"Label1", "Label2"}) {
+      TControl& control = dop.Control(name);
+      TFont font = control.Font();
+      font.Name = face;
+      control.SetFont(font);
+      const QWidget* label = dop.Widget(name);
+      const QFontMetrics metrics(label->font());
+      EXPECT_GE(label->width(), metrics.horizontalAdvance(ToQString(Utf8ToCp1251(dop.Text(name))))) << name;
+      EXPECT_LE(label->geometry().right(), DopForm->ClientWidth() - 1) << name;
+    }
+    EXPECT_GT(dop.Widget("Label1")->x(), dop.Widget("RadioButton1")->geometry().right());
+    EXPECT_GT(dop.Widget("Label2")->x(), dop.Widget("RadioButton2")->geometry().right());
   }
-  EXPECT_GT(dop.Widget("Label1")->x(), dop.Widget("RadioButton1")->geometry().right());
-  EXPECT_GT(dop.Widget("Label2")->x(), dop.Widget("RadioButton2")->geometry().right());
 }
 
 // ---- Pictures ----

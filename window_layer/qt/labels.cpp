@@ -50,8 +50,19 @@ void TLabel::FitToText() {
     return;
   }
   if (OwnerForm() != nullptr && !OwnerForm()->ControlsPrepared()) return;  // measured in FormShowing
-  const QFontMetrics metrics(widget->font());
-  widget->resize(metrics.horizontalAdvance(Label(this)->text()), metrics.height());
+  // The designed font, or within the widest allowed the first of the fitting fonts that
+  // keeps the caption inside it (the last one when none does).
+  const QString text = Label(this)->text();
+  QFont font = ToQFont(Font());
+  if (maxWidth_ > 0 && QFontMetrics(font).horizontalAdvance(text) > maxWidth_) {
+    for (const TFont& candidate : FittingFonts(Font())) {
+      font = ToQFont(candidate);
+      if (QFontMetrics(font).horizontalAdvance(text) <= maxWidth_) break;
+    }
+  }
+  if (widget->font() != font) widget->setFont(font);
+  const QFontMetrics metrics(font);
+  widget->resize(metrics.horizontalAdvance(text), metrics.height());
 }
 
 namespace {

@@ -40,13 +40,31 @@ void TLabel::FitToText() {
   int width = designedWidth_, height = designedHeight_;
   if (!caption_.empty()) {
     HDC dc = GetDC(hwnd);
-    HGDIOBJ previous = SelectObject(dc, Widget()->font != nullptr ? Widget()->font : GetStockObject(DEFAULT_GUI_FONT));
     const std::wstring text = Wide(caption_);
     SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
+    const auto measure = [&](HGDIOBJ font) {
+      HGDIOBJ previous = SelectObject(dc, font);
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+      GetTextMetricsW(dc, &metrics);
+      SelectObject(dc, previous);
+    };
+    if (maxWidth_ <= 0) {
+      measure(Widget()->font != nullptr ? Widget()->font : GetStockObject(DEFAULT_GUI_FONT));
+    } else {
+      // Within the widest allowed: the designed font, or the first of the fitting fonts
+      // that keeps the caption inside it (the last one when none does).
+      HFONT fitted = nullptr;
+      for (const TFont& candidate : FittingFonts(Font())) {
+        if (fitted != nullptr) DeleteObject(fitted);
+        fitted = layer::win32::CreateFontOf(candidate);
+        measure(fitted);
+        if (size.cx <= maxWidth_) break;
+      }
+      if (Widget()->font != nullptr) DeleteObject(Widget()->font);
+      Widget()->font = fitted;
+      SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fitted), FALSE);
+    }
     ReleaseDC(hwnd, dc);
     width = size.cx;
     height = metrics.tmHeight;
