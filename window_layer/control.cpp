@@ -43,6 +43,32 @@ void TControl::SetColor(TColor color) {
   if (color == color_) return;
   color_ = color;
   ColorChanged();
+  if (!colorMeanings_.empty()) UpdateAccessibleDescription();
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+  accessibleDescription_ = description;
+  UpdateAccessibleDescription();
+}
+
+void TControl::SetColorMeaning(TColor color, const std::string& words) {
+  auto meaning = colorMeanings_.begin();
+  while (meaning != colorMeanings_.end() && meaning->first != color) ++meaning;
+  if (meaning == colorMeanings_.end()) colorMeanings_.emplace_back(color, words);
+  else meaning->second = words;
+  UpdateAccessibleDescription();
+}
+
+void TControl::UpdateAccessibleDescription() {
+  std::string description = accessibleDescription_;
+  for (const auto& [color, words] : colorMeanings_) {
+    if (color != color_) continue;
+    description = description.empty() ? words : words + ". " + description;
+    break;
+  }
+  if (description == shownDescription_) return;
+  shownDescription_ = std::move(description);
+  ShowAccessibleDescription(shownDescription_);
 }
 
 void TControl::SetFont(const TFont& font) {

@@ -27,6 +27,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "window_layer/colors.h"
 #include "window_layer/event_target.h"
@@ -73,11 +75,24 @@ class TControl : public TObject, public layer::EventTarget {
   void SetTabStop(bool tabStop);
 
   // The name that assistive technology (a screen reader) reads for the control, in the
-  // layer's code page. The Qt back-end gives it to every control; Windows' accessibility
-  // reads a control's window text instead, so there a control that does not draw its
-  // window text (a picture button, a panel) carries the name as that text, and any other
-  // keeps being read by the text it shows: false says so.
+  // layer's code page; a change is announced as such. The Qt back-end gives it to every
+  // control (a drop-down box to its edit too). On Windows every control carries it as its
+  // MSAA name where the system annotates names (oleacc's property services; Wine has
+  // none), and a control that does not draw its window text (a picture button, a panel)
+  // also carries it as that text, which Windows' accessibility reads otherwise; any other
+  // control is then read by the text it shows: false says so.
   bool SetAccessibleName(const std::string& name);
+  // The description, read after the name, in the layer's code page. The words that
+  // SetColorMeaning gave the control's present colour come first ("<words>. <description>"),
+  // so that the description says what the colour shows; each change is announced as a
+  // change of the description. On Windows it is the MSAA description where the system
+  // annotates one, and nothing otherwise.
+  void SetAccessibleDescription(const std::string& description);
+  // What the control's colour tells a sighted user, in words for assistive technology
+  // (a result field's "устарел" while it is maroon): whenever the control takes `color`,
+  // its description begins with `words`. One meaning a colour; a colour without one adds
+  // nothing.
+  void SetColorMeaning(TColor color, const std::string& words);
 
   int HelpContext() const { return helpContext_; }
   void SetHelpContext(int context) { helpContext_ = context; }
@@ -143,6 +158,10 @@ class TControl : public TObject, public layer::EventTarget {
 
  private:
   void PrepareForm() const;
+  // The description with the words of the present colour; given to the window system
+  // (ShowAccessibleDescription) when it changed.
+  void UpdateAccessibleDescription();
+  void ShowAccessibleDescription(const std::string& description);
   std::string name_;
   TControl* parent_;
   TForm* form_ = nullptr;
@@ -153,6 +172,9 @@ class TControl : public TObject, public layer::EventTarget {
   bool textColorPending_ = false;  // nor the font's colour (once SetFont was called)
   bool colorPending_ = false;      // nor color_
   int tabOrder_ = -1;
+  std::string accessibleDescription_;
+  std::vector<std::pair<TColor, std::string>> colorMeanings_;
+  std::string shownDescription_;
   int helpContext_ = 0;
   std::string helpKeyword_;
   bool clickPending_ = false;

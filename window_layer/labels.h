@@ -8,9 +8,22 @@
 // controls is read (TControl's Left, Width, ...; TForm::PrepareControls). Whenever the
 // label can be seen or its size is read through the layer, it is right.
 
+#include <functional>
 #include <string>
 
 #include "window_layer/control.h"
+
+// What a label is to assistive technology (TLabel::SetAccessibleRole).
+enum class TAccessibleRole {
+  Text,        // a label (the default)
+  StatusLine,  // the window's status line, which a screen reader reads on the user's command
+  // A live region: each new caption is to be read as it comes, after what is being read
+  // and without moving the focus. On Windows the label is a polite live region of UI
+  // Automation where the system annotates one; Qt 6.4's bridge to AT-SPI knows no live
+  // regions (it gives every object an empty set of attributes), so there the changes of
+  // the label's name and text, which every label announces, are all there is.
+  LiveText,
+};
 
 class TLabel : public TControl {
  public:
@@ -26,6 +39,13 @@ class TLabel : public TControl {
   // Paint the label's own background (Color) instead of the parent's.
   void SetTransparent(bool transparent);
 
+  // For assistive technology a label is read by its name and offers its caption as its
+  // text, and announces each new caption as a change of its text (and of its name when
+  // that is the caption). With `name` set, the name is `name` of the caption instead,
+  // asked anew at every change of the caption, and each new name is announced.
+  void SetAccessibleNameOf(std::function<std::string(const std::string& caption)> name);
+  void SetAccessibleRole(TAccessibleRole role);
+
   // ---- Used by the layer itself ----
   void FormShowing() override { FitToText(); }
   void FontApplied() override { FitToText(); }
@@ -35,9 +55,13 @@ class TLabel : public TControl {
 
  private:
   void FitToText();
-  // Gives the window system the caption (SetCaption).
+  // Gives the window system the caption (SetCaption), and tells assistive technology.
   void ShowCaption();
+  // Gives the window system the role (SetAccessibleRole).
+  void ShowAccessibleRole();
   std::string caption_;
+  std::function<std::string(const std::string&)> accessibleNameOf_;
+  TAccessibleRole accessibleRole_ = TAccessibleRole::Text;
   bool autoSize_ = true;
   bool transparent_ = true;
   int maxWidth_ = 0;

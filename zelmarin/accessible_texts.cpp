@@ -1,6 +1,6 @@
-// The table of names and descriptions, the same for both back-ends of the window layer
-// (accessible_names.cpp gives it through Qt's accessibility, accessible_names_win32.cpp
-// through the controls' window texts).
+// The tables of names, descriptions, captions in words and colours in words, the same for
+// both back-ends of the window layer (accessible_names.cpp gives them to the controls
+// through the layer).
 
 #include "zelmarin/accessible_names.h"
 
@@ -10,7 +10,8 @@ namespace {
 constexpr TAccessibleText kTexts[] = {
     // The main window.
     {"zelmarin", "", "Калькулятор Зелмарин", "Два поля ввода, выбор операции и поле результата"},
-    {"zelmarin", "Label1", "Ожидающая операция", "Знак операции, которая ждёт следующего числа в первом поле"},
+    {"zelmarin", "Label1", "Ожидающая операция: %1", "Знак операции, которая ждёт следующего числа в первом поле",
+     TAccessibleRole::LiveText},
     {"zelmarin", "Edit1", "Первое число",
      "Поле ввода первого числа; работает и как калькулятор с клавиатуры: + - * / и Enter"},
     {"zelmarin", "Edit2", "Второе число", "Поле ввода второго числа"},
@@ -25,7 +26,8 @@ constexpr TAccessibleText kTexts[] = {
     {"zelmarin", "Button6", "Очистить второе число", "Сброс значения второго поля"},
     {"zelmarin", "Button5", "Сменить знак первого числа", "Инверсия знака числа"},
     {"zelmarin", "Button7", "Сменить знак второго числа", "Инверсия знака числа"},
-    {"zelmarin", "StaticText1", "Подсказка", "Строка подсказки: объясняет то, что под указателем мыши"},
+    {"zelmarin", "StaticText1", "Подсказка: %1", "Строка подсказки: объясняет то, что под указателем мыши",
+     TAccessibleRole::StatusLine},
     {"zelmarin", "Panel1", "Разделитель", "Черта между полями и строкой подсказки"},
 
     // The extra functions panel: each button acts on the active field of the main window.
@@ -66,8 +68,32 @@ constexpr TAccessibleText kTexts[] = {
     {"MemoryForm", "Edit2", "Вторая константа в памяти", "Двойной щелчок переносит значение в активное поле ввода"},
     {"MemoryForm", "Edit3", "Результат в памяти", "Двойной щелчок переносит значение в активное поле ввода"},
 };
+
+// The waiting operator in words, and nothing waiting; the hint strip while it is empty.
+constexpr TAccessibleCaptionWords kCaptionWords[] = {
+    {"zelmarin", "Label1", "+", "сложение"},
+    {"zelmarin", "Label1", "-", "вычитание"},
+    {"zelmarin", "Label1", "*", "умножение"},
+    {"zelmarin", "Label1", "/", "деление"},
+    {"zelmarin", "Label1", "", "нет"},
+    {"zelmarin", "StaticText1", "", "нет"},
+};
+
+// The inputs are white while active (the side panels act on the active one) and grey
+// otherwise; the result is aqua after a calculation and maroon once an input or the
+// operation has changed.
+constexpr TAccessibleColorMeaning kColorMeanings[] = {
+    {"zelmarin", "Edit1", clWhite, "Активное поле: функции и память действуют на него"},
+    {"zelmarin", "Edit1", clBtnShadow, "Неактивное поле"},
+    {"zelmarin", "Edit2", clWhite, "Активное поле: функции и память действуют на него"},
+    {"zelmarin", "Edit2", clBtnShadow, "Неактивное поле"},
+    {"zelmarin", "EditResult", clAqua, "Актуален: вычислен из нынешних чисел и операции"},
+    {"zelmarin", "EditResult", clMaroon, "Устарел: числа или операция изменились после вычисления"},
+};
 // clang-format on
 
 }  // namespace
 
 std::span<const TAccessibleText> AccessibleTexts() { return kTexts; }
+std::span<const TAccessibleCaptionWords> AccessibleCaptionWords() { return kCaptionWords; }
+std::span<const TAccessibleColorMeaning> AccessibleColorMeanings() { return kColorMeanings; }

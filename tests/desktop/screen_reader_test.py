@@ -3,8 +3,12 @@
 
 Runs under with_window_manager.sh --accessibility (its own X server, window manager and
 session bus): starts the program, finds it on the accessibility bus as a screen reader
-does, reads the names and roles of the main window's controls and of its menu, and
-follows the focus events while the keyboard moves the focus between the fields.
+does, reads the names and roles of the main window's controls and of its menu, follows
+the focus events while the keyboard moves the focus between the fields, and then, as a
+screen-reader user would, works through a running calculation and a two-operand one:
+the waiting operator, the hint under the mouse and whether each input is active and the
+result fresh, read from the events and texts that the program puts on the bus. Every
+step prints what it announced ("heard: ...").
 
     screen_reader_test.py PROGRAM
 
@@ -85,20 +89,81 @@ def role_name(node):
     return node.get_role_name()
 
 
+def states(node):
+    return {state.value_nick for state in node.get_state_set().get_states()}
+
+
+def text_of(node):
+    """The node's text interface's whole text; None without one."""
+    if "Text" not in node.get_interfaces():
+        return None
+    return Atspi.Text.get_text(node, 0, -1)
+
+
+class Announcements:
+    """What the program announces on the bus, in order, as a screen reader hears it: the
+    focus moving to an object (its name, role and description), a change of an object's
+    name or description, and text put into an object."""
+
+    KINDS = (
+        "object:state-changed:focused",
+        "object:property-change:accessible-name",
+        "object:property-change:accessible-description",
+        "object:text-changed:insert",
+    )
+
+    def __init__(self):
+        self.heard = []
+        self.listener = Atspi.EventListener.new(self._on_event)
+        for kind in self.KINDS:
+            self.listener.register(kind)
+
+    def close(self):
+        for kind in self.KINDS:
+            self.listener.deregister(kind)
+
+    def _on_event(self, event):
+        try:
+            source = event.source
+            if event.type == "object:state-changed:focused":
+                if event.detail1 != 1:
+                    return
+                said = ("focus", source.get_name(), role_name(source), source.get_description())
+            elif event.type.endswith("accessible-name"):
+                said = ("name", source.get_name(), role_name(source), None)
+            elif event.type.endswith("accessible-description"):
+                said = ("description", source.get_name(), role_name(source), source.get_description())
+            else:
+                said = ("text", source.get_name(), role_name(source), event.any_data)
+        except GLib.Error:
+            return
+        self.heard.append(said)
+
+    def clear(self):
+        pump()
+        self.heard.clear()
+
+    def find(self, kind, name_start, detail=None):
+        """The first announcement of `kind` by an object whose name starts with
+        `name_start` (and whose description or text starts with `detail`)."""
+        for said in self.heard:
+            if said[0] == kind and (said[1] or "").startswith(name_start):
+                if detail is None or (said[3] or "").startswith(detail):
+                    return said
+        return None
+
+    def print(self, step):
+        for kind, name, role, detail in self.heard:
+            shown = f"{kind}: {name!r} ({role})"
+            if detail:
+                shown += f" {detail!r}"
+            print(f"heard after {step}: {shown}", flush=True)
+
+
 def main():
     program = sys.argv[1]
     process = subprocess.Popen([program], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    focus_events = []
-
-    def on_focus(event):
-        if event.detail1 == 1:
-            try:
-                focus_events.append((event.source.get_name(), role_name(event.source)))
-            except GLib.Error:
-                pass
-
-    listener = Atspi.EventListener.new(on_focus)
-    listener.register("object:state-changed:focused")
+    heard = Announcements()
     try:
         app = wait_until(lambda: find_program(process.pid), "the program is on the accessibility bus")
         if app is None:
@@ -111,12 +176,16 @@ def main():
         if role_name(frame) != "frame":
             fail(f"the main window is read as {role_name(frame)!r}, not as a frame")
 
-        # The controls by name, each with the role a screen reader announces.
+        def node(name_start):
+            return next((n for n in walk(frame) if (n.get_name() or "").startswith(name_start)), None)
+
+        # The controls by name, each with the role a screen reader announces. The waiting
+        # operator and the hint strip are named by what they show, "нет" while empty.
         seen = {}
-        for node in walk(frame):
-            name = node.get_name()
+        for n in walk(frame):
+            name = n.get_name()
             if name:
-                seen.setdefault(name, set()).add(role_name(node))
+                seen.setdefault(name, set()).add(role_name(n))
         expected = [
             ("Первое число", {"text", "entry"}),
             ("Второе число", {"text", "entry"}),
@@ -127,7 +196,8 @@ def main():
             ("Очистить второе число", {"push button", "button"}),
             ("Сменить знак первого числа", {"push button", "button"}),
             ("Запомнить результат", {"push button", "button"}),
-            ("Подсказка", {"label", "static"}),
+            ("Ожидающая операция: нет", {"label"}),
+            ("Подсказка: нет", {"status bar"}),
             ("Главное меню", {"menu bar"}),
             ("Доп. функции", {"menu item", "menu"}),
             ("Справка", {"menu", "popup menu", "menu item"}),
@@ -149,16 +219,19 @@ def main():
                 if item not in items:
                     fail(f"the menu 'Справка' lacks the item {item!r} (has {sorted(items)})")
 
-        # The focus, moved by the keyboard: the program starts in the first input; Down
-        # goes to the second, Up back to the first. Each move is announced.
-        def focused_on(name):
-            return lambda: any(n == name for n, _ in focus_events)
+        # The result field can be read and not typed into.
+        result = node("Результат")
+        if result is not None:
+            if "editable" in states(result) or "read-only" not in states(result):
+                fail(f"the result field reads as {sorted(states(result))}: it is read-only, not editable")
+            if "EditableText" in result.get_interfaces():
+                fail("the result field offers editing")
 
         # The first input has the focus when the window opens; the event may have gone
         # before the listener saw the program, so the state is read as well.
-        first = next((n for n in walk(frame) if n.get_name() == "Первое число"), None)
+        first = node("Первое число")
         if first is None or not first.get_state_set().contains(Atspi.StateType.FOCUSED):
-            wait_until(focused_on("Первое число"), "the first input is announced as focused")
+            wait_until(lambda: heard.find("focus", "Первое число"), "the first input is announced as focused")
         # The keys go where the X server has its input focus: on the main window once the
         # window manager has given it the focus.
         def x_output(*args):
@@ -170,20 +243,113 @@ def main():
 
         if not wait_until(keyboard_on_main_window, "the X server gives the main window the keyboard"):
             return
-        for keysym, name in (("Down", "Второе число"), ("Up", "Первое число"), ("Down", "Второе число")):
-            focus_events.clear()
-            subprocess.run(["xdotool", "key", keysym], check=True)
-            if wait_until(focused_on(name), f"{keysym} announces the focus on {name!r}"):
-                role = next(r for n, r in focus_events if n == name)
-                print(f"focus: {keysym} -> {name!r} ({role})", flush=True)
+
+        def press(keys):
+            """Types `keys` (xdotool key names), the announcements heard so far forgotten."""
+            heard.clear()
+            subprocess.run(["xdotool", "key", *keys], check=True)
+
+        # The focus, moved by the keyboard: Down goes to the second input, Up back to the
+        # first. Each move is announced, with the input's description telling that the
+        # input it reaches is now the active one (white) and the other is not (grey).
+        for keysym, name, other in (("Down", "Второе число", "Первое число"), ("Up", "Первое число", "Второе число"),
+                                    ("Down", "Второе число", "Первое число")):
+            press([keysym])
+            said = wait_until(lambda: heard.find("focus", name), f"{keysym} announces the focus on {name!r}")
+            if said:
+                print(f"focus: {keysym} -> {name!r} ({said[2]})", flush=True)
+            wait_until(lambda: (node(name).get_description() or "").startswith("Активное поле"),
+                       f"{name!r} is described as the active input after {keysym}")
+            wait_until(lambda: (node(other).get_description() or "").startswith("Неактивное поле"),
+                       f"{other!r} is described as not active after {keysym}")
+            heard.print(keysym)
+
+        running_calculation(heard, node, press)
+        two_operand_calculation(heard, node, press)
+        hint_under_the_mouse(heard, node)
     finally:
-        listener.deregister("object:state-changed:focused")
+        heard.close()
         process.terminate()
         try:
             process.wait(timeout=STALL_GUARD)
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
+
+
+def running_calculation(heard, node, press):
+    """12 + 3 * 4 Enter in the first input: the waiting operator is announced when it
+    appears, by the label's name and text, while the focus stays in the input."""
+    press(["Up"])
+    wait_until(lambda: heard.find("focus", "Первое число"), "Up announces the first input")
+    heard.print("Up")
+    # (keys, the operator's name then, the label's text then, the input's text then)
+    steps = [
+        (["1", "2", "plus"], "Ожидающая операция: сложение", "+", "12"),
+        (["3", "asterisk"], "Ожидающая операция: умножение", "*", "15"),
+        (["4", "Return"], "Ожидающая операция: нет", "", "60"),
+    ]
+    for keys, name, shown, number in steps:
+        step = " ".join(keys)
+        press(keys)
+        if wait_until(lambda: heard.find("name", name), f"{step} announces the operator as {name!r}"):
+            label = node("Ожидающая операция")
+            if text_of(label) != shown:
+                fail(f"after {step} the operator's text is {text_of(label)!r}, expected {shown!r}")
+            if shown and not heard.find("text", "Ожидающая операция", shown):
+                fail(f"after {step} the operator's text {shown!r} was not announced")
+        wait_until(lambda: text_of(node("Первое число")) == number, f"the first input shows {number} after {step}")
+        if heard.find("focus", ""):
+            fail(f"{step} moved the focus: {heard.find('focus', '')}")
+        heard.print(step)
+
+
+def two_operand_calculation(heard, node, press):
+    """60, Enter, "-", 2, Enter: the result is announced with its field's focus and its
+    description telling that it is fresh; an input changed afterwards makes it stale."""
+    steps = [
+        # (keys, the object announced as focused, what its description begins with)
+        (["Return"], "Операция", None),
+        (["minus"], "Второе число", "Активное поле"),
+        (["2", "Return"], "Результат", "Актуален"),
+    ]
+    for keys, name, described in steps:
+        step = " ".join(keys)
+        press(keys)
+        said = wait_until(lambda: heard.find("focus", name), f"{step} announces the focus on {name!r}")
+        if said and described and not (said[3] or "").startswith(described):
+            # The description may change just after the focus: read it as it stands.
+            wait_until(lambda: (node(name).get_description() or "").startswith(described),
+                       f"{name!r} is described as {described!r} after {step}")
+        heard.print(step)
+    result = node("Результат")
+    if text_of(result) != "58":
+        fail(f"60 - 2 gives {text_of(result)!r} in the result field, not '58'")
+    # Up goes back to the second input; a digit typed there makes the result stale, and
+    # the result's description says so, announced as a change of it.
+    press(["Up"])
+    wait_until(lambda: heard.find("focus", "Второе число"), "Up in the result announces the second input")
+    heard.print("Up")
+    press(["5"])
+    if wait_until(lambda: heard.find("description", "Результат", "Устарел"),
+                  "a changed input announces the result as stale"):
+        if not (result.get_description() or "").startswith("Устарел"):
+            fail(f"the stale result is described as {result.get_description()!r}")
+    heard.print("5")
+
+
+def hint_under_the_mouse(heard, node):
+    """The mouse over the first row's "C": the hint strip's new text is announced."""
+    button = node("Очистить первое число")
+    box = button.get_extents(Atspi.CoordType.SCREEN)
+    heard.clear()
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2)], check=True)
+    hint = "Сброс значения (клавиша ПРОБЕЛ очищает только окно ввода)"
+    if wait_until(lambda: heard.find("name", "Подсказка: " + hint), "the hint over 'C' is announced"):
+        strip = node("Подсказка")
+        if text_of(strip) != hint:
+            fail(f"the hint strip's text is {text_of(strip)!r}")
+    heard.print("the mouse over 'C'")
 
 
 if __name__ == "__main__":

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
-// After <windows.h>, whose types it uses.
+// After <windows.h>, whose types they use.
+#include <initguid.h>
+#include <oleacc.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -792,6 +794,93 @@ TEST_F(ZelmarinExe, WindowsCarryTheNamesOfTheirControls) {
   EXPECT_EQ(TextOf(slot), L"7,25");
 }
 
+// What the system's accessibility (MSAA) gives a screen reader of a control: its name,
+// description and states, read as a screen reader reads another program's window.
+struct Readout {
+  std::wstring name, description;
+  long states = 0;
+};
+Readout ReadOut(HWND control) {
+  Readout read;
+  IAccessible* accessible = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                        reinterpret_cast<void**>(&accessible)))) {
+    return read;
+  }
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR text = nullptr;
+  if (SUCCEEDED(accessible->get_accName(self, &text)) && text != nullptr) read.name = text;
+  SysFreeString(text);
+  text = nullptr;
+  if (SUCCEEDED(accessible->get_accDescription(self, &text)) && text != nullptr) read.description = text;
+  SysFreeString(text);
+  VARIANT state;
+  VariantInit(&state);
+  if (SUCCEEDED(accessible->get_accState(self, &state)) && state.vt == VT_I4) read.states = state.lVal;
+  accessible->Release();
+  return read;
+}
+
+// Whether this system annotates what its accessibility reads (oleacc's property
+// services); Wine does not, and reads the controls' window texts only.
+bool SystemAnnotates() {
+  HWND probe = CreateWindowW(L"STATIC", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  IAccPropServices* services = nullptr;
+  bool annotates = false;
+  if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                 reinterpret_cast<void**>(&services)))) {
+    annotates = SUCCEEDED(
+        services->SetHwndPropStr(probe, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, L"probe"));
+    services->ClearHwndProps(probe, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &PROPID_ACC_NAME, 1);
+    services->Release();
+  }
+  DestroyWindow(probe);
+  return annotates;
+}
+
+// A screen reader on Windows hears the waiting operator, the hint under the mouse and
+// the result's state: by the names and descriptions the program annotates where the
+// system takes annotations, else (Wine) by the labels' own texts. The result field is
+// read-only for it either way.
+TEST_F(ZelmarinExe, AScreenReaderReadsTheOperatorTheHintAndTheResult) {
+  const bool annotated = SystemAnnotates();
+  std::printf("the system %s annotations\n", annotated ? "takes" : "takes no");
+  HWND label = ChildNamed(main_, L"Label1");
+  HWND strip = ChildNamed(main_, L"StaticText1");
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(strip, nullptr);
+  // A calculation, then a changed input: the result is fresh, then stale.
+  TypeInto(edit1_, L"12\r-2\r");
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(result_) == L"10"; })) << "12 - 2";
+  const Readout fresh = ReadOut(result_);
+  EXPECT_NE(fresh.states & STATE_SYSTEM_READONLY, 0) << "the result field is not read-only";
+  TypeInto(edit2_, L"5");
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(edit2_) == L"25"; }));
+  const Readout stale = ReadOut(result_);
+  if (annotated) {
+    EXPECT_EQ(fresh.description.rfind(L"Актуален", 0), 0u);
+    EXPECT_EQ(stale.description.rfind(L"Устарел", 0), 0u);
+  } else {
+    EXPECT_EQ(stale.description, L"") << "a description without annotations";
+  }
+  // The running calculation: 12 waits for its sum.
+  TypeInto(edit1_, L"+");
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(label) == L"+"; }));
+  EXPECT_EQ(ReadOut(label).name, annotated ? L"Ожидающая операция: сложение" : L"+");
+  // The mouse over "C" of the first row.
+  HWND clear = ChildNamed(main_, L"Button4");
+  ASSERT_NE(clear, nullptr);
+  RECT c{};
+  GetWindowRect(clear, &c);
+  MoveMouse((c.left + c.right) / 2, (c.top + c.bottom) / 2);
+  const std::wstring hint = L"Сброс значения (клавиша ПРОБЕЛ очищает только окно ввода)";
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(strip) == hint; }));
+  EXPECT_EQ(ReadOut(strip).name, annotated ? L"Подсказка: " + hint : hint);
+}
+
 // zelmarin.exe carries the program's icon, which Explorer shows for the file, at 16, 32
 // and 48 pixels among others, and its version information: the product's name and the
 // build's version.
@@ -871,6 +960,8 @@ TEST(ZelmarinExeFile, CarriesItsIconAndVersion) {
 
 // The program's path comes as the first argument, as a Unix path under Wine (its drive Z:).
 int main(int argc, char** argv) {
+  // The system's accessibility (AScreenReaderReadsTheOperatorTheHintAndTheResult) is COM's.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   testing::InitGoogleTest(&argc, argv);
   if (argc < 2) {
     std::fputs("usage: zelmarin_exe_window_test PATH_OF_ZELMARIN_EXE\n", stderr);

@@ -113,9 +113,21 @@ bool TControl::Focused() const {
 
 void TControl::SetTabStop(bool tabStop) { widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
 
+// Qt announces each change of a widget's name and description itself. The edit inside a
+// drop-down box, which takes the focus for it, is read by the same texts.
 bool TControl::SetAccessibleName(const std::string& name) {
   widget_->setAccessibleName(ToQString(name));
+  if (auto* box = qobject_cast<QComboBox*>(widget_); box != nullptr && box->lineEdit() != nullptr) {
+    box->lineEdit()->setAccessibleName(ToQString(name));
+  }
   return true;
+}
+
+void TControl::ShowAccessibleDescription(const std::string& description) {
+  widget_->setAccessibleDescription(ToQString(description));
+  if (auto* box = qobject_cast<QComboBox*>(widget_); box != nullptr && box->lineEdit() != nullptr) {
+    box->lineEdit()->setAccessibleDescription(ToQString(description));
+  }
 }
 
 bool TControl::StartsWindowMove(int button, int x, int y) {

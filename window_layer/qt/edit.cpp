@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/cp1251.h"
+#include "window_layer/qt/accessibility.h"
 #include "window_layer/qt/qt_internal.h"
 #include "window_layer/qt/routed_widget.h"
 
@@ -249,7 +250,11 @@ void TEdit::FontApplied() {
 }
 
 bool TEdit::ReadOnly() const { return LineEdit(this)->isReadOnly(); }
-void TEdit::SetReadOnly(bool readOnly) { LineEdit(this)->setReadOnly(readOnly); }
+// A read-only field is read through the layer's interface (qt/accessibility.h).
+void TEdit::SetReadOnly(bool readOnly) {
+  LineEdit(this)->setReadOnly(readOnly);
+  layer::UseOwnAccessible(Widget(), layer::OwnAccessible::ReadOnlyField);
+}
 
 int TEdit::SelStart() const {
   QLineEdit* e = LineEdit(this);

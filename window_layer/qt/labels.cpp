@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "window_layer/form.h"
+#include "window_layer/qt/accessibility.h"
 #include "window_layer/qt/qt_internal.h"
 #include "window_layer/qt/routed_widget.h"
 
@@ -24,9 +25,22 @@ TLabel::TLabel(TControl* parent, std::string name) : TControl(parent, std::move(
   // A label is painted on its parent's surface: the form's hit test covers it.
   SetAnswersHitTest();
   Attach(widget);
+  layer::UseOwnAccessible(widget, layer::OwnAccessible::Caption);
 }
 
-void TLabel::ShowCaption() { Label(this)->setText(ToQString(caption_)); }
+void TLabel::ShowCaption() {
+  QLabel* label = Label(this);
+  const QString before = label->text();
+  label->setText(ToQString(caption_));
+  layer::AnnounceCaptionChange(label, before, label->text());
+}
+
+// A live region is read as a label: Qt 6.4 has nothing more to say of one (labels.h).
+void TLabel::ShowAccessibleRole() {
+  layer::UseOwnAccessible(
+      Widget(), layer::OwnAccessible::Caption,
+      accessibleRole_ == TAccessibleRole::StatusLine ? QAccessible::StatusBar : QAccessible::StaticText);
+}
 
 void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;

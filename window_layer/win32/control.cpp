@@ -6,6 +6,7 @@
 #include "core/cp1251.h"
 #include "window_layer/dispatch.h"
 #include "window_layer/form.h"
+#include "window_layer/win32/accessibility.h"
 #include "window_layer/win32/win32.h"
 #include "window_layer/win32/window_move.h"
 
@@ -259,13 +260,20 @@ void TControl::SetTabStop(bool tabStop) {
   SetWindowLongW(widget_->hwnd, GWL_STYLE, style);
 }
 
-// A picture button draws its face without its text (buttons.cpp), and a panel paints a
-// bevel only (the routing above): their window texts are free to carry the name.
+// The name is the control's MSAA name where the system annotates one. A picture button
+// draws its face without its text (buttons.cpp), and a panel paints a bevel only (the
+// routing above): their window texts are free to carry the name as well, which the
+// system reads where it annotates nothing.
 bool TControl::SetAccessibleName(const std::string& name) {
+  const bool annotated = layer::win32::AnnotateName(widget_->hwnd, layer::win32::Wide(name));
   const auto kind = widget_->kind;
-  if (kind != layer::win32::Kind::PictureButton && kind != layer::win32::Kind::Panel) return false;
+  if (kind != layer::win32::Kind::PictureButton && kind != layer::win32::Kind::Panel) return annotated;
   SetWindowTextW(widget_->hwnd, layer::win32::Wide(name).c_str());
   return true;
+}
+
+void TControl::ShowAccessibleDescription(const std::string& description) {
+  layer::win32::AnnotateDescription(widget_->hwnd, layer::win32::Wide(description));
 }
 
 // A label whose form answers HTCAPTION under the press starts the system's move of the

@@ -2,6 +2,7 @@
 
 #include "window_layer/labels.h"
 
+#include "window_layer/win32/accessibility.h"
 #include "window_layer/win32/win32.h"
 
 using layer::win32::Kind;
@@ -17,7 +18,17 @@ TLabel::TLabel(TControl* parent, std::string name) : TControl(parent, std::move(
   Attach(widget);
 }
 
-void TLabel::ShowCaption() { SetWindowTextW(Widget()->hwnd, Wide(caption_).c_str()); }
+// The system announces the new window text as a change of the label's name; a live
+// region announces its change too.
+void TLabel::ShowCaption() {
+  SetWindowTextW(Widget()->hwnd, Wide(caption_).c_str());
+  if (accessibleRole_ == TAccessibleRole::LiveText) layer::win32::AnnounceLiveRegion(Widget()->hwnd);
+}
+
+void TLabel::ShowAccessibleRole() {
+  if (accessibleRole_ == TAccessibleRole::StatusLine) layer::win32::AnnotateStatusBar(Widget()->hwnd);
+  if (accessibleRole_ == TAccessibleRole::LiveText) layer::win32::AnnotateLiveRegion(Widget()->hwnd);
+}
 
 void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;
