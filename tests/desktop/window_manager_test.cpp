@@ -132,21 +132,24 @@ struct BoxCase {
   const char* caption;
   const char* objectName;
   void (*raise)(DesktopUser&);
-  const char* activeAfter = "zelmarin";
+  const char* activeAfter;
+  const char* focusAfter;  // the control of that window with the focus once the box is closed
 };
 const BoxCase kBoxes[] = {
     {"Ошибка ввода", "MessageBox",
      [](DesktopUser& user) {
        user.ClickAndWait("zelmarin", "Edit2");
        user.Type("\r");
-     }},
+     },
+     "zelmarin", "Edit1"},  // the first value is missing: the calculation sends the focus there
     {"Вычисление", "MessageBox",
      [](DesktopUser& user) {
        user.ClickAndWait("zelmarin", "Edit1");
        user.Type("2");
        user.ClickAndWait("zelmarin", "Edit2");
        user.Type("3\r");
-     }},
+     },
+     "zelmarin", "ComboBox1"},  // no operation: the calculation sends the focus to the box
     {"zelmarin", "PlainDialog",
      [](DesktopUser& user) {
        if (!user.Read<bool>([] { return DopForm->Visible(); })) user.ChooseMenu("N1");
@@ -155,7 +158,7 @@ const BoxCase kBoxes[] = {
        user.Type("1755");
        user.ClickAndWait("DopForm", "FactorButton");
      },
-     "DopForm"},
+     "DopForm", "FactorButton"},  // the failure ends the click before the field would take the focus
 };
 
 const WayToClose kWaysToCloseABox[] = {
@@ -195,8 +198,17 @@ TEST_F(WindowManagerTest, MessageBoxesBelongToTheMainWindowShowTheirCaptionAndEn
                  QWidget* m = QApplication::activeModalWidget();
                  return m != nullptr && m->isMinimized();
                });
-        ExpectMainWindowTakesInput(user, main, std::string("the box ") + box.caption + " closed by " + way.name,
-                                   user.XWindowOf(box.activeAfter));
+        const std::string closed = std::string("the box ") + box.caption + " closed by " + way.name;
+        EXPECT_TRUE(user.WaitUntil(
+            [&] {
+              for (const auto& form : Application.Forms()) {
+                TControl* control = form->Name() == box.activeAfter ? form->FindControl(box.focusAfter) : nullptr;
+                if (control != nullptr) return control->Focused();
+              }
+              return false;
+            },
+            std::string(box.focusAfter) + " has the focus after " + closed));
+        ExpectMainWindowTakesInput(user, main, closed, user.XWindowOf(box.activeAfter));
         if (HasFatalFailure()) return;
       }
     }
