@@ -28,7 +28,9 @@ BUILD_PACKAGES=(
 PROGRAM_PACKAGES=(
   g++                          # the C++20 compiler
   qt6-base-dev                 # Qt 6 Widgets, with its window-system plugins (X11, offscreen)
+  qt6-wayland                  # Qt's Wayland platform, for a Wayland session without an X display
   libxcb1-dev                  # XCB: the window layer reads the frames the X11 window manager states
+  libwayland-dev               # the Wayland client library: the window layer asks a Wayland display for its seat
   qt6-translations-l10n        # Qt's own texts in Russian (such as the fields' context menu), read at run time
   fonts-liberation             # Liberation Sans, Serif and Mono, drawn for the forms' Windows font families
   fonts-dejavu-core            # DejaVu Sans, for any other family a form names
@@ -49,6 +51,15 @@ TEST_PACKAGES=(
   python3                      # tools/include_cycles.py: the window layer's include graph
   locales                      # ru_RU.UTF-8, the locale with a decimal comma that tests also run under
   openbox                      # a real window manager on the X server
+  xfwm4 marco                  # more X11 window managers that know a window's frame before they map it
+  fluxbox                      # an X11 window manager that tells the frame only after the map
+  mutter                       # GNOME's compositor: a headless Wayland session with Xwayland
+  kwin-wayland                 # KDE's compositor, the same
+  kwin-style-breeze            # KDE's own window decoration (KWin draws no frame without one)
+  weston                       # a headless Wayland session without X and without a seat
+  xwayland                     # the X server of the Wayland sessions
+  dbus-daemon                  # dbus-run-session: the Wayland sessions' own session bus
+  libgl1-mesa-dri              # Mesa's software renderer, which the compositors draw with
   xdotool libxtst-dev          # input sent through the X server (XTest)
   desktop-file-utils           # desktop-file-validate: the menu entry
   appstream                    # appstreamcli: the AppStream metainfo

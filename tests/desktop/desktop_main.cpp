@@ -1,5 +1,6 @@
-// The main of the desktop test programs: the program's window system on the X server that
-// with_window_manager.sh started (the xcb platform), its title and help file.
+// The main of the desktop test programs: the program's window system chosen as the
+// program chooses it in the session that with_window_manager.sh started, its title and
+// help file.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@ int main(int argc, char** argv) {
     std::fputs("no X display: run under tests/desktop/with_window_manager.sh\n", stderr);
     return 77;
   }
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
   InitializeProgram(argc, argv, nullptr);  // each test installs its own failure hook
   const int result = RUN_ALL_TESTS();
   Application.Finalize();

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +13,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -27,6 +31,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #undef KeyPress
+#undef FocusIn
+#undef FocusOut
 
 namespace {
 
@@ -60,9 +66,31 @@ std::mutex KeysLock;
 std::vector<ReceivedKey> Keys;
 std::vector<std::string> Releases;  // the widgets that a mouse button release reached
 
+std::vector<std::string> Trace;  // what the program's widgets and windows received, in order
+
 class KeyRecorder : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    const char* kind = nullptr;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: kind = "press"; break;
+      case QEvent::MouseButtonRelease: kind = "release"; break;
+      case QEvent::FocusIn: kind = "focus in"; break;
+      case QEvent::FocusOut: kind = "focus out"; break;
+      case QEvent::WindowActivate: kind = "activated"; break;
+      case QEvent::WindowDeactivate: kind = "deactivated"; break;
+      case QEvent::KeyPress: kind = "key"; break;
+      default: break;
+    }
+    const bool windowEvent = event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+    if (kind != nullptr && watched->isWidgetType() && (!windowEvent || static_cast<QWidget*>(watched)->isWindow())) {
+      std::string line = std::string(kind) + " " + static_cast<QWidget*>(watched)->objectName().toStdString();
+      if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        line += " (reason " + std::to_string(static_cast<QFocusEvent*>(event)->reason()) + ")";
+      }
+      std::lock_guard lock(KeysLock);
+      Trace.push_back(std::move(line));
+    }
     if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
       std::lock_guard lock(KeysLock);
       Releases.push_back(static_cast<QWidget*>(watched)->objectName().toStdString());
@@ -93,12 +121,37 @@ std::vector<ReceivedKey> ReceivedKeys() {
 void ForgetReceivedKeys() {
   std::lock_guard lock(KeysLock);
   Keys.clear();
+  Trace.clear();
+}
+
+std::string EventTrace() {
+  std::lock_guard lock(KeysLock);
+  std::string text;
+  for (const std::string& line : Trace) text += "  " + line + "\n";
+  return text;
 }
 
 // ---- DesktopUser ----
 
+// An X error on the user's connection (a window that went away between two requests)
+// fails the test where it matters, in the condition that then does not hold; Xlib's
+// default would end the test program.
+int ReportXError(_XDisplay* display, XErrorEvent* error) {
+  char text[256] = {};
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "X error on the user's connection: %s (request %d, resource 0x%lx)\n", text, error->request_code,
+               error->resourceid);
+  return 0;
+}
+
 DesktopUser::DesktopUser() : display_(XOpenDisplay(nullptr)) {
   if (display_ == nullptr) ADD_FAILURE() << "the user cannot reach the X server";
+  XSetErrorHandler(ReportXError);
+}
+
+// The pauses only pace the input; no result depends on how long anything took.
+void DesktopUser::Pause(int milliseconds) {
+  if (pace_ == Pace::Human) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 DesktopUser::~DesktopUser() {
@@ -177,8 +230,12 @@ void DesktopUser::MoveMouse(QPoint screen) {
 }
 
 void DesktopUser::Click(QPoint screen) {
+  Pause(150);
   MoveMouse(screen);
+  Pause(250);
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  Sync();
+  Pause(90);
   XTestFakeButtonEvent(display_, 1, False, CurrentTime);
   Sync();
 }
@@ -198,7 +255,10 @@ void DesktopUser::ClickAndWait(const std::string& form, const std::string& contr
 }
 
 void DesktopUser::PressKeys(std::initializer_list<KeySym> keys) {
+  Pause(180);
   for (KeySym key : keys) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), True, CurrentTime);
+  Sync();
+  Pause(80);
   for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) {
     XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, *it), False, CurrentTime);
   }
@@ -294,10 +354,14 @@ void DesktopUser::MoveByWindowManager(Window window, QPoint outer) {
   event.xclient.window = window;
   event.xclient.message_type = XInternAtom(display_, "_NET_MOVERESIZE_WINDOW", False);
   event.xclient.format = 32;
-  // North-west gravity (the point is the frame's corner), x and y given, from a pager.
-  event.xclient.data.l[0] = NorthWestGravity | (1 << 8) | (1 << 9) | (2 << 12);
+  // North-west gravity (the point is the frame's corner), from a pager; the size given
+  // as it is (fluxbox takes a size left out as none).
+  const FrameGeometry now = Frame(window);
+  event.xclient.data.l[0] = NorthWestGravity | (1 << 8) | (1 << 9) | (1 << 10) | (1 << 11) | (2 << 12);
   event.xclient.data.l[1] = outer.x();
   event.xclient.data.l[2] = outer.y();
+  event.xclient.data.l[3] = now.client.width();
+  event.xclient.data.l[4] = now.client.height();
   XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
   Sync();
 }
@@ -394,6 +458,16 @@ Window DesktopUser::ActiveWindow() {
   return active.empty() ? 0 : static_cast<Window>(active[0]);
 }
 
+bool DesktopUser::StackedAbove(Window upper, Window lower) {
+  const std::vector<long> stacking = Cardinals(DefaultRootWindow(display_), "_NET_CLIENT_LIST_STACKING", "WINDOW");
+  const auto at = [&](Window w) { return std::find(stacking.begin(), stacking.end(), static_cast<long>(w)); };
+  return at(upper) != stacking.end() && at(lower) != stacking.end() && at(upper) > at(lower);
+}
+
+QRect DesktopUser::Screen() {
+  return QRect(0, 0, DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_)));
+}
+
 Window DesktopUser::TransientFor(Window window) {
   Window parent = 0;
   return XGetTransientForHint(display_, window, &parent) != 0 ? parent : 0;
@@ -437,7 +511,13 @@ void DesktopTest::RunAsUser(const std::function<void(DesktopUser&)>& scenario) {
   std::thread user([&] {
     {
       DesktopUser desktop;
-      if (desktop.Connected()) {
+      // The tests read the program's windows on the X server: a program that chose
+      // another window system is seen failing once, not in every X request.
+      const QString platform = desktop.Read<QString>([] { return QGuiApplication::platformName(); });
+      if (platform != QLatin1String("xcb")) {
+        ADD_FAILURE() << "the program runs on Qt's " << platform.toStdString() << " platform, not on the X display "
+                      << std::getenv("DISPLAY");
+      } else if (desktop.Connected()) {
         // The main window is on the screen and active before the user starts.
         const Window main = desktop.WaitForWindow("zelmarin");
         desktop.WaitUntilX([&] { return desktop.ActiveWindow() == main; }, "the main window is active");

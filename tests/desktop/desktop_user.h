@@ -87,6 +87,11 @@ class DesktopUser {
   Window WaitForWidget(const std::string& objectName);
 
   // ---- Input through the X server ----
+  // The user's pace: fast (each event as soon as the one before is sent, as a script
+  // types) or a person's (a pause before each click and key, the button and the key
+  // held down a moment).
+  enum class Pace { Fast, Human };
+  void SetPace(Pace pace) { pace_ = pace; }
   void MoveMouse(QPoint screen);
   void Click(QPoint screen);
   void Click(const std::string& form, const std::string& control) { Click(CentreOf(form, control)); }
@@ -105,8 +110,9 @@ class DesktopUser {
   // ---- Requests a pager or task bar sends the window manager ----
   void Iconify(Window window);               // WM_CHANGE_STATE IconicState (ICCCM)
   void CloseByWindowManager(Window window);  // _NET_CLOSE_WINDOW, as the close button
-  // _NET_MOVERESIZE_WINDOW: the frame's top-left corner to `outer`. The program sees the
-  // move as it sees a drag of the title bar (the window manager's ConfigureNotify).
+  // _NET_MOVERESIZE_WINDOW: the frame's top-left corner to `outer`, the size kept. The
+  // program sees the move as it sees a drag of the title bar (the window manager's
+  // ConfigureNotify).
   void MoveByWindowManager(Window window, QPoint outer);
 
   // ---- What the X server knows ----
@@ -116,6 +122,10 @@ class DesktopUser {
   // it stands now (empty while it is not on the screen).
   QRect DrawnFrame(Window window);
   Window ActiveWindow();  // _NET_ACTIVE_WINDOW of the root window
+  // Whether the window manager stacks `upper` above `lower` (_NET_CLIENT_LIST_STACKING).
+  bool StackedAbove(Window upper, Window lower);
+  // The screen's rectangle (the root window's).
+  QRect Screen();
   Window TransientFor(Window window);
   std::vector<std::string> AtomList(Window window, const char* property);
   std::vector<long> Cardinals(Window window, const char* property, const char* type = "CARDINAL");
@@ -128,6 +138,8 @@ class DesktopUser {
 
  private:
   _XDisplay* display_ = nullptr;
+  Pace pace_ = Pace::Fast;
+  void Pause(int milliseconds);
 };
 
 // The program's four forms, created as start-up creates them, with the main window shown
@@ -150,4 +162,8 @@ struct ReceivedKey {
   QString text;
 };
 std::vector<ReceivedKey> ReceivedKeys();  // on the program's thread
+// Forgets the keys and the events of the trace below.
 void ForgetReceivedKeys();
+// What the program's widgets and windows received since then: button presses and
+// releases, focus changes with their reasons, activations, keys; one a line.
+std::string EventTrace();

@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "Unit2/about_form.h"
@@ -85,21 +88,41 @@ void ExpectMainWindowTakesInput(DesktopUser& user, Window main, const std::strin
   }
 }
 
-// The ways a modal window goes away: the window manager minimising it (openbox offers
-// the button on every window, whatever the window asks), which closes it and brings back
-// the program's windows that the window manager took down with it; its close button;
-// Alt+F4. The About box comes back whole after it was minimised.
+// Started as the session starts a program (no platform chosen for it), the program
+// runs on the session's X display: under a Wayland compositor with Xwayland too, where
+// only the X display lets it place its windows.
+TEST_F(WindowManagerTest, RunsOnTheSessionsXDisplay) {
+  EXPECT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr) << "the session chose the platform";
+  EXPECT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
+}
+
+// Whether the window manager lets the user minimise `window` (its title bar or menu
+// offers it: openbox does on every window, whatever the window asks; xfwm4, marco and
+// fluxbox not on a dialog that asks for no minimise button).
+bool OffersMinimising(DesktopUser& user, Window window) {
+  const std::vector<std::string> allowed = user.AtomList(window, "_NET_WM_ALLOWED_ACTIONS");
+  return std::find(allowed.begin(), allowed.end(), "_NET_WM_ACTION_MINIMIZE") != allowed.end();
+}
+
+// The ways a modal window goes away: the window manager minimising it, where it offers
+// that, which closes it and brings back the program's windows that the window manager
+// took down with it; its close button; Alt+F4. The About box comes back whole after it
+// was minimised. A way the window manager does not offer is left out.
 struct WayToClose {
   const char* name;
   void (*close)(DesktopUser&, Window);
+  bool (*offered)(DesktopUser&, Window) = nullptr;  // null: always
 };
 // clang-format off
 const WayToClose kWaysToClose[] = {
-    {"minimising it", [](DesktopUser& user, Window w) { user.Iconify(w); }},
+    {"minimising it", [](DesktopUser& user, Window w) { user.Iconify(w); }, OffersMinimising},
     {"the close button", [](DesktopUser& user, Window w) { user.CloseByWindowManager(w); }},
     {"Alt+F4", [](DesktopUser& user, Window) { user.PressKeys({XK_Alt_L, XK_F4}); }},
 };
 // clang-format on
+bool Offered(const WayToClose& way, DesktopUser& user, Window window) {
+  return way.offered == nullptr || way.offered(user, window);
+}
 
 TEST_F(WindowManagerTest, AboutBoxIsAModalDialogThatEndsCleanlyHoweverItGoesAway) {
   RunAsUser([&](DesktopUser& user) {
@@ -115,6 +138,11 @@ TEST_F(WindowManagerTest, AboutBoxIsAModalDialogThatEndsCleanlyHoweverItGoesAway
       // While the box is up, the main window takes no input.
       user.Click("zelmarin", "Edit1");  // taken by no one while the box is up
       user.Type("5");
+      if (!Offered(way, user, box)) {
+        user.CloseByWindowManager(box);
+        ASSERT_TRUE(user.WaitUntil([] { return !AboutForm->Visible(); }, "the About box is closed"));
+        continue;
+      }
       way.close(user, box);
       ASSERT_TRUE(user.WaitUntil([] { return !AboutForm->Visible() && !AboutForm->Modal(); },
                                  std::string("the About box is closed by ") + way.name));
@@ -189,6 +217,15 @@ TEST_F(WindowManagerTest, MessageBoxesBelongToTheMainWindowShowTheirCaptionAndEn
         });
         const FrameGeometry frame = user.Frame(shown);
         EXPECT_GE(frame.outer.width(), needed + 100) << "the caption does not fit";
+        // Whole on the screen, above the main window.
+        EXPECT_TRUE(user.Screen().contains(frame.outer))
+            << "the box stands at " << ::testing::PrintToString(frame.outer) << ", off the screen";
+        EXPECT_TRUE(user.StackedAbove(shown, main)) << "the box is not above the main window";
+        if (!Offered(way, user, shown)) {
+          user.CloseByWindowManager(shown);
+          ASSERT_TRUE(user.WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }, "the box is closed"));
+          continue;
+        }
         way.close(user, shown);
         ASSERT_TRUE(user.WaitUntil([&] { return QApplication::activeModalWidget() == nullptr; },
                                    std::string("the box ") + box.caption + " is closed by " + way.name))
@@ -218,21 +255,36 @@ TEST_F(WindowManagerTest, MessageBoxesBelongToTheMainWindowShowTheirCaptionAndEn
 // A function button of the panel gives the keyboard to the target field: the next key
 // lands there every time, also when the window manager's click activation of the panel
 // comes late; a click on the panel that gives the keyboard to no field leaves the panel
-// active.
-TEST_F(WindowManagerTest, KeysAfterAFunctionButtonReachTheTargetFieldEveryTime) {
+// active. At a script's pace and at a person's (the button held down a moment, a pause
+// before each action), with which some window managers activate the panel between the
+// press and the release.
+struct PaceCase {
+  const char* name;
+  DesktopUser::Pace pace;
+  int rounds;
+};
+const PaceCase kPaces[] = {{"fast", DesktopUser::Pace::Fast, 25}, {"a person's pace", DesktopUser::Pace::Human, 15}};
+
+class KeysAfterAFunctionButton : public DesktopTest, public ::testing::WithParamInterface<PaceCase> {};
+
+TEST_P(KeysAfterAFunctionButton, ReachTheTargetFieldEveryTime) {
   RunAsUser([&](DesktopUser& user) {
+    user.SetPace(GetParam().pace);
     const Window main = user.WaitForWindow("zelmarin");
     user.ChooseMenu("N1");
     const Window panel = user.WaitForWindow("DopForm");
-    for (int round = 1; round <= 25; ++round) {
+    for (int round = 1; round <= GetParam().rounds; ++round) {
       SCOPED_TRACE("round " + std::to_string(round));
       user.ClickAndWait("zelmarin", "Button4");
       ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Focused() && zelmarin->Edit1.Text().empty(); },
                                  "the first input is empty and has the focus"));
       user.Type("16");
       ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "16"; }, "16 is typed"));
+      ForgetReceivedKeys();
       user.ClickAndWait("DopForm", "KorButton");
-      ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "4"; }, "the root is taken"));
+      ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "4"; }, "the root is taken"))
+          << "the program received:\n"
+          << EventTrace();
       ForgetReceivedKeys();
       user.Type("1");
       ASSERT_TRUE(user.WaitUntil([] { return !ReceivedKeys().empty(); }, "the key 1 reaches the program"))
@@ -251,6 +303,10 @@ TEST_F(WindowManagerTest, KeysAfterAFunctionButtonReachTheTargetFieldEveryTime) 
     }
   });
 }
+INSTANTIATE_TEST_SUITE_P(AtEachPace, KeysAfterAFunctionButton, ::testing::ValuesIn(kPaces),
+                         [](const ::testing::TestParamInfo<PaceCase>& info) {
+                           return info.param.pace == DesktopUser::Pace::Fast ? "Fast" : "Human";
+                         });
 
 // The placement rules count outer frames, decorations included: the main window's
 // designed place, the panels docked to its frame, the About box centred over it. They
