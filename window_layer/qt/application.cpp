@@ -9,6 +9,7 @@
 
 #include "window_layer/application_names.h"
 #include "window_layer/message_box.h"
+#include "window_layer/qt/platform_choice.h"
 #include "window_layer/qt/qt_internal.h"
 #include "window_layer/qt/style.h"
 
@@ -89,7 +90,10 @@ void TApplication::Initialize(int& argc, char** argv) {
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   PreviousMessageHandler = qInstallMessageHandler(StartupMessages);
   InitializingWindowSystem = true;
-  qt_ = std::make_unique<QApplication>(argc, argv);
+  {
+    const layer::WindowSystemChoice choice(layer::CurrentWindowSystemSetting(argc, argv));
+    qt_ = std::make_unique<QApplication>(argc, argv);
+  }
   InitializingWindowSystem = false;
   qt_->setQuitOnLastWindowClosed(false);
   // The window system's own texts (the fields' context menu, its dialogs' buttons) are
