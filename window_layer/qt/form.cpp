@@ -58,9 +58,12 @@ class FormWindow : public QFrame {
   void keyPressEvent(QKeyEvent* event) override { event->accept(); }
   // The layer's record follows the window where the window system or the layer's own
   // move by the mouse puts it.
+  // While the frame is awaited (window_layer/qt/frame_extents.h) the window system's place
+  // counts a frame it does not know yet: the record keeps where the form was placed.
   void moveEvent(QMoveEvent* event) override {
     QFrame::moveEvent(event);
     QMargins frame;
+    if (FrameAwaited(this)) return;
     if (StatedFrame(this, frame)) {
       geometry.Moved(this, frame);
     } else {
@@ -195,7 +198,16 @@ void TForm::Show() {
   if (!window_->isVisible()) {
     layer::AskFrameBeforeFirstShowing(window_);
     QMargins frame;
-    if (layer::StatedFrame(window_, frame)) layer::GeometryOf(window_).MoveTo(window_, OuterLeft(), OuterTop(), frame);
+    if (layer::StatedFrame(window_, frame)) {
+      layer::GeometryOf(window_).MoveTo(window_, OuterLeft(), OuterTop(), frame);
+    } else if (!layer::FrameAwaited(window_)) {
+      // A window manager that states the frame only after the map places the client
+      // area where the frame was to be: once the frame is known, the window goes where
+      // the form was placed (there or since, by the program), in one correction.
+      layer::AwaitFrame(window_, [this](const QMargins& stated) {
+        layer::GeometryOf(window_).MoveTo(window_, OuterLeft(), OuterTop(), stated);
+      });
+    }
   }
   window_->show();
   window_->raise();

@@ -1,7 +1,10 @@
 #include "window_layer/qt/frame_extents.h"
 
 #include <xcb/xcb.h>
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
@@ -46,23 +49,31 @@ xcb_atom_t ExtentsAtom(xcb_connection_t* c) {
 
 xcb_window_t Root(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
 
-// Whether the window manager lists the request among what it supports.
-bool RequestSupported(xcb_connection_t* c) {
-  static int supported = -1;
-  if (supported >= 0) return supported == 1;
-  supported = 0;
-  const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+// Whether the window manager lists `name` among what it supports (_NET_SUPPORTED).
+bool Supported(xcb_connection_t* c, const char* name) {
+  const xcb_atom_t wanted = Atom(c, name);
+  bool supported = false;
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
       c, xcb_get_property(c, 0, Root(c), Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096), nullptr);
   if (reply != nullptr) {
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
     const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
     for (int i = 0; i < count; ++i) {
-      if (atoms[i] == request) supported = 1;
+      if (atoms[i] == wanted) supported = true;
     }
     std::free(reply);
   }
-  return supported == 1;
+  return supported;
+}
+
+// The window manager of the program's display is the same throughout: asked once.
+bool RequestSupported(xcb_connection_t* c) {
+  static const bool supported = Supported(c, "_NET_REQUEST_FRAME_EXTENTS");
+  return supported;
+}
+bool ExtentsSupported(xcb_connection_t* c) {
+  static const bool supported = Supported(c, "_NET_FRAME_EXTENTS");
+  return supported;
 }
 
 bool ReadExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, QMargins& frame) {
@@ -102,6 +113,47 @@ void AskFrame(QWidget* window) {
   }
 }
 
+// The windows whose frame is awaited, by their X window: the window manager's change of
+// the property reaches the program as a PropertyNotify on it (Qt selects those events on
+// every window of its own).
+class FrameWatcher : public QAbstractNativeEventFilter {
+ public:
+  struct Awaited {
+    QPointer<QWidget> window;
+    std::function<void(const QMargins&)> stated;
+  };
+  QHash<xcb_window_t, Awaited> awaited;
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (awaited.isEmpty() || type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    xcb_connection_t* c = Connection();
+    if (c == nullptr || change->atom != ExtentsAtom(c) || !awaited.contains(change->window)) return false;
+    QMargins frame;
+    if (change->state != XCB_PROPERTY_NEW_VALUE || !ReadExtents(c, change->window, change->atom, frame)) return false;
+    Awaited entry = awaited.take(change->window);
+    // Out of the window system's event handling: the placement sends requests of its own.
+    QMetaObject::invokeMethod(
+        qApp,
+        [entry, frame] {
+          if (!entry.window.isNull()) entry.stated(frame);
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+};
+
+FrameWatcher* TheFrameWatcher() {
+  static FrameWatcher* watcher = nullptr;
+  if (watcher == nullptr) {
+    watcher = new FrameWatcher;
+    qApp->installNativeEventFilter(watcher);
+  }
+  return watcher;
+}
+
 }  // namespace
 
 bool StatedFrame(const QWidget* window, QMargins& frame) {
@@ -126,6 +178,18 @@ void AskFrameBeforeFirstShowing(QWidget* window) {
   if (!Decorated(window) || window->isVisible() || window->property(kFrameAsked).toBool()) return;
   window->setProperty(kFrameAsked, true);
   AskFrame(window);
+}
+
+bool AwaitFrame(QWidget* window, std::function<void(const QMargins&)> stated) {
+  xcb_connection_t* c = Connection();
+  if (!Decorated(window) || c == nullptr || !ExtentsSupported(c)) return false;
+  TheFrameWatcher()->awaited.insert(static_cast<xcb_window_t>(window->winId()), {window, std::move(stated)});
+  return true;
+}
+
+bool FrameAwaited(const QWidget* window) {
+  if (!window->testAttribute(Qt::WA_WState_Created) || Connection() == nullptr) return false;
+  return TheFrameWatcher()->awaited.contains(static_cast<xcb_window_t>(window->internalWinId()));
 }
 
 }  // namespace layer

@@ -6,9 +6,12 @@
 // (the window system's own copy may lag behind the window manager's), and it states it
 // before the window is first shown when asked with _NET_REQUEST_FRAME_EXTENTS (openbox
 // and most X11 window managers answer), so that the window's outer size is exact and its
-// frame lands where the form was placed from the first showing on. Internal to the layer.
+// frame lands where the form was placed from the first showing on. Some (fluxbox, KWin)
+// do not answer before the map and state the frame only afterwards: the layer waits for
+// it then and places the window once more. Internal to the layer.
 
 #include <QMargins>
+#include <functional>
 
 class QWidget;
 
@@ -30,5 +33,12 @@ bool FrameKnown(const QWidget* window);
 // it will draw, and waits a moment for the answer. Nothing where the window manager does
 // not offer it, nor later (the frame is stated then).
 void AskFrameBeforeFirstShowing(QWidget* window);
+
+// For a decorated window about to be shown whose frame is not stated yet: `stated` runs
+// once, from the message loop, when the window manager states it. False, and nothing
+// waits, where the window manager states no frames at all or the window is not on X.
+bool AwaitFrame(QWidget* window, std::function<void(const QMargins&)> stated);
+// Whether AwaitFrame waits for the window's frame still.
+bool FrameAwaited(const QWidget* window);
 
 }  // namespace layer
