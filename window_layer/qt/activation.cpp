@@ -1,11 +1,14 @@
 #include "window_layer/qt/activation.h"
 
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <cstdint>
+#include <cstdlib>
 
 namespace layer {
 namespace {
@@ -16,6 +19,28 @@ bool IsWorkWindow(const QWidget* window) {
   if (window == nullptr || !window->isWindow() || window->isModal()) return false;
   const Qt::WindowFlags type = window->windowFlags() & Qt::WindowType_Mask;
   return type == Qt::Window || type == Qt::Tool || type == Qt::Dialog;
+}
+
+// Whether a mouse button is held down over `window` now, as the X server has it. A window
+// manager that activates a clicked window does so on the press, before it lets the
+// press through to the program; the program's own state of the buttons follows only
+// with the press.
+bool ButtonHeldOver(const QWidget* window) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+  if (c == nullptr) return false;
+  xcb_query_pointer_reply_t* pointer =
+      xcb_query_pointer_reply(c, xcb_query_pointer(c, static_cast<xcb_window_t>(window->winId())), nullptr);
+  if (pointer == nullptr) return false;
+  constexpr std::uint16_t kButtons = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3 |
+                                     XCB_KEY_BUT_MASK_BUTTON_4 | XCB_KEY_BUT_MASK_BUTTON_5;
+  // The position in the window's own device pixels.
+  const QPoint at(pointer->win_x, pointer->win_y);
+  const bool held = pointer->same_screen && (pointer->mask & kButtons) != 0 &&
+                    QRect(QPoint(0, 0), window->size() * window->devicePixelRatioF()).contains(at);
+  std::free(pointer);
+  return held;
 }
 
 void Activate(QWidget* window) {
@@ -38,17 +63,21 @@ class Keeper : public QObject {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick: {
-        // The user picks a window anew. The activation of a panel that comes before a
+        // The user picks a window anew. The activation of a window that comes before a
         // press on it (a window manager activates a clicked window first) was the
-        // user's: the panel has it back.
-        // The press reaches the window system's window before the widget.
+        // user's: the window has it back. The press reaches the window system's window
+        // before the widget. The keeping ends before the window is activated: the
+        // activation reaches this filter at once, and answered there it would go back
+        // to the kept window, whose focus control would take the focus from the control
+        // being pressed (a button then loses its press, and the release clicks nothing).
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* window = qobject_cast<QWindow*>(watched);
-        if (!overruled.isNull() && ((widget != nullptr && widget->window() == overruled) ||
-                                    (window != nullptr && window == overruled->windowHandle()))) {
-          Activate(overruled);
-        }
+        QPointer<QWidget> pressed = overruled;
         kept = overruled = nullptr;
+        if (!pressed.isNull() && ((widget != nullptr && widget->window() == pressed) ||
+                                  (window != nullptr && window == pressed->windowHandle()))) {
+          Activate(pressed);
+        }
         return false;
       }
       case QEvent::WindowActivate: {
@@ -57,6 +86,14 @@ class Keeper : public QObject {
         auto* window = qobject_cast<QWidget*>(watched);
         if (window != nullptr && window != kept && IsWorkWindow(window) && window->windowHandle() != nullptr &&
             QGuiApplication::focusWindow() == window->windowHandle() && kept->isVisible()) {
+          if (ButtonHeldOver(window)) {
+            // The user's click on that window, whose press comes next: it keeps the
+            // activation. Taken back now, the activation would come back only after the
+            // press has reached the window, and the button pressed would lose its press
+            // with the focus (the release would then click nothing).
+            kept = overruled = nullptr;
+            return false;
+          }
           overruled = window;
           Activate(kept);
         }
