@@ -121,6 +121,10 @@ std::vector<ReceivedKey> ReceivedKeys() {
 void ForgetReceivedKeys() {
   std::lock_guard lock(KeysLock);
   Keys.clear();
+}
+
+void ForgetEvents() {
+  std::lock_guard lock(KeysLock);
   Trace.clear();
 }
 

@@ -162,8 +162,8 @@ struct ReceivedKey {
   QString text;
 };
 std::vector<ReceivedKey> ReceivedKeys();  // on the program's thread
-// Forgets the keys and the events of the trace below.
 void ForgetReceivedKeys();
-// What the program's widgets and windows received since then: button presses and
-// releases, focus changes with their reasons, activations, keys; one a line.
+// What the program's widgets and windows received since ForgetEvents: button presses
+// and releases, focus changes with their reasons, activations, keys; one a line.
 std::string EventTrace();
+void ForgetEvents();

@@ -60,6 +60,13 @@ void ExpectDialogOfTheMainWindow(DesktopUser& user, Window dialog, Window main, 
   EXPECT_TRUE(icon.size() > 2 && icon == user.Cardinals(main, "_NET_WM_ICON")) << what << " lacks the program's icon";
 }
 
+// The window's ICCCM state (1 normal, 3 iconic; the second word names an icon window,
+// which xfwm4 sets).
+long StateOf(DesktopUser& user, Window window) {
+  const std::vector<long> state = user.Cardinals(window, "WM_STATE", "WM_STATE");
+  return state.empty() ? 0 : state.front();
+}
+
 // The main window takes input again, in the normal state (the window manager did not
 // leave it minimised): a click on "C" of the first row gives the first input the focus,
 // and a key typed then reaches it. Before that click the keyboard is in `active` (the
@@ -71,7 +78,7 @@ void ExpectMainWindowTakesInput(DesktopUser& user, Window main, const std::strin
   // window larger than the frame they state, with borders to grab beyond it.)
   ASSERT_TRUE(user.WaitUntilX(
       [&] {
-        return user.Viewable(main) && user.Cardinals(main, "WM_STATE", "WM_STATE") == std::vector<long>{1, 0} &&
+        return user.Viewable(main) && StateOf(user, main) == 1 &&
                user.DrawnFrame(main).contains(user.Frame(main).outer);
       },
       "the main window is shown whole in the normal state after " + after));
@@ -267,6 +274,16 @@ TEST_F(WindowManagerTest, MessageBoxesBelongToTheMainWindowShowTheirCaptionAndEn
 // active. At a script's pace and at a person's (the button held down a moment, a pause
 // before each action), with which some window managers activate the panel between the
 // press and the release.
+// Whether the window manager, having activated a clicked panel only after the click
+// reached the program, gives the main window the activation when the program asks for
+// it again. fluxbox and KWin now and then keep the panel active; the program hands the
+// keys that reach the panel to the field meanwhile, which the rounds check.
+bool HonoursTheActivationAfterALateOne() {
+  const char* session = std::getenv("ZELMARIN_DESKTOP_SESSION");
+  const std::string name = session != nullptr ? session : "";
+  return name != "fluxbox" && name != "kwin";
+}
+
 struct PaceCase {
   const char* name;
   DesktopUser::Pace pace;
@@ -289,7 +306,7 @@ TEST_P(KeysAfterAFunctionButton, ReachTheTargetFieldEveryTime) {
                                  "the first input is empty and has the focus"));
       user.Type("16");
       ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "16"; }, "16 is typed"));
-      ForgetReceivedKeys();
+      ForgetEvents();
       user.ClickAndWait("DopForm", "KorButton");
       ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "4"; }, "the root is taken"))
           << "the program received:\n"
@@ -302,11 +319,15 @@ TEST_P(KeysAfterAFunctionButton, ReachTheTargetFieldEveryTime) {
       const ReceivedKey key = ReceivedKeys().front();
       ASSERT_EQ(key.widget, "Edit1") << "the key went to " << key.window << "." << key.widget;
       ASSERT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Text() == "41"; }, "the first input reads 41"));
-      ASSERT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == main; }, "the main window is active"));
+      if (HonoursTheActivationAfterALateOne()) {
+        ASSERT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == main; }, "the main window is active"))
+            << "active " << user.ActiveWindow() << ", the panel " << panel << "; the program received:\n"
+            << EventTrace();
+      }
       // Now and then a click on the panel that asks for no field: it makes the panel
       // active, as any click.
       if (round % 5 == 0) {
-        ForgetReceivedKeys();
+        ForgetEvents();
         user.ClickAndWait("DopForm", "RadioButton1");
         ASSERT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == panel; }, "the clicked panel is active"))
             << "the program received:\n"

@@ -30,6 +30,8 @@ while (($#)); do
   esac
 done
 (($#)) || { echo "usage: $0 [--session SESSION] [--accessibility] COMMAND [ARGS...]" >&2; exit 2; }
+# A compositor starts its session program in a folder of its own choosing.
+[[ $1 == */* ]] && set -- "$(realpath "$1")" "${@:2}"
 
 case $session in
   openbox | xfwm4 | fluxbox | marco) kind=x11; tools=(Xvfb xprop "$session") ;;
@@ -51,20 +53,20 @@ session_group=""  # the process group of a Wayland session while it runs
 # end PID: ends a server, with SIGKILL when it is still there after 5 s (fluxbox can
 # hang in its own shutdown).
 end() {
-  kill "$1" 2>/dev/null || return 0
+  kill -- "$1" 2>/dev/null || return 0
   local i
   for ((i = 0; i < 100; i++)); do
-    kill -0 "$1" 2>/dev/null || break
+    kill -0 -- "$1" 2>/dev/null || break
     sleep 0.05
   done
-  kill -KILL "$1" 2>/dev/null
+  kill -KILL -- "$1" 2>/dev/null
   wait "$1" 2>/dev/null
 }
 stop() {
   local i
   [[ -n $session_group ]] && end "-$session_group"
   for ((i = ${#servers[@]} - 1; i >= 0; i--)); do end "${servers[i]}"; done
-  rm -rf "$runtime"
+  [[ -n ${ZELMARIN_KEEP_RUNTIME:-} ]] && echo "kept $runtime" || rm -rf "$runtime"
 }
 trap stop EXIT
 trap 'exit 130' INT TERM
@@ -184,7 +186,9 @@ EOF
   # stopped together by the group's id.
   setsid dbus-run-session -- "${compositor[@]}" >"$runtime/compositor.log" 2>&1 </dev/null &
   session_group=$!
-  wait "$session_group"
+  # The session ends with its program (weston goes on after it).
+  while kill -0 "$session_group" 2>/dev/null && [[ ! -s $runtime/exit-code ]]; do sleep 0.1; done
+  end "-$session_group"
   cat "$runtime/program.log" 2>/dev/null
   if [[ ! -s $runtime/exit-code ]]; then
     echo "the session program did not run to its end under $session:"
