@@ -233,9 +233,29 @@ void DesktopUser::MoveMouse(QPoint screen) {
   Sync();
 }
 
+QPoint DesktopUser::Pointer() {
+  Window root = 0, child = 0;
+  int x = 0, y = 0, windowX = 0, windowY = 0;
+  unsigned mask = 0;
+  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &windowX, &windowY, &mask);
+  return {x, y};
+}
+
+// In a Wayland session the compositor has a pointer of its own, which the user's input
+// through XTest does not move: when a window appears under it, Xwayland puts the X
+// pointer back there. The click waits until the pointer stays where it was moved.
 void DesktopUser::Click(QPoint screen) {
   Pause(150);
   MoveMouse(screen);
+  for (int steady = 0, tries = 0; steady < 3 && tries < 400; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (Pointer() == screen) {
+      ++steady;
+    } else {
+      steady = 0;
+      MoveMouse(screen);
+    }
+  }
   Pause(250);
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
   Sync();
@@ -249,13 +269,32 @@ void DesktopUser::ClickAndWait(const std::string& form, const std::string& contr
     std::lock_guard lock(KeysLock);
     Releases.clear();
   }
-  Click(form, control);
-  WaitUntil(
-      [&] {
-        std::lock_guard lock(KeysLock);
-        return std::find(Releases.begin(), Releases.end(), control) != Releases.end();
-      },
-      "the click on " + form + "." + control + " reaches it");
+  const QPoint at = CentreOf(form, control);
+  Click(at);
+  if (!WaitUntil(
+          [&] {
+            std::lock_guard lock(KeysLock);
+            return std::find(Releases.begin(), Releases.end(), control) != Releases.end();
+          },
+          "the click on " + form + "." + control + " reaches it")) {
+    // Where the click went: the window under the pointer, and whether a client holds the
+    // pointer grabbed.
+    Window root = 0, child = 0, under = DefaultRootWindow(display_);
+    int x = 0, y = 0, wx = 0, wy = 0;
+    unsigned mask = 0;
+    std::string chain;
+    while (XQueryPointer(display_, under, &root, &child, &x, &y, &wx, &wy, &mask) && child != 0) {
+      chain += " " + std::to_string(child);
+      under = child;
+    }
+    const int grab = XGrabPointer(display_, DefaultRootWindow(display_), False, ButtonPressMask, GrabModeAsync,
+                                  GrabModeAsync, None, None, CurrentTime);
+    if (grab == GrabSuccess) XUngrabPointer(display_, CurrentTime);
+    ADD_FAILURE() << "clicked at " << at.x() << "," << at.y() << "; the pointer at " << x << "," << y
+                  << " over the windows" << chain << " (the form's " << XWindowOf(form) << "); the pointer "
+                  << (grab == AlreadyGrabbed ? "grabbed by another client" : "free") << "; the program received:\n"
+                  << EventTrace();
+  }
 }
 
 void DesktopUser::PressKeys(std::initializer_list<KeySym> keys) {

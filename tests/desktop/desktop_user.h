@@ -93,6 +93,7 @@ class DesktopUser {
   enum class Pace { Fast, Human };
   void SetPace(Pace pace) { pace_ = pace; }
   void MoveMouse(QPoint screen);
+  QPoint Pointer();  // where the X server has the pointer
   void Click(QPoint screen);
   void Click(const std::string& form, const std::string& control) { Click(CentreOf(form, control)); }
   // Clicks a control and waits until the program has the click: a window manager that

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "Unit2/about_form.h"
@@ -104,13 +105,14 @@ TEST_F(WindowManagerTest, RunsOnTheSessionsXDisplay) {
   EXPECT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
 }
 
-// Whether the window manager sees the keys the user types. In a Wayland session the
-// user's input reaches the program through Xwayland's XTest, past the compositor, whose
-// own key bindings (Alt+F4) it therefore does not see.
-bool WindowManagerSeesTheKeys(DesktopUser&, Window) {
+// Whether the window manager sees the user's input. In a Wayland session the user's
+// clicks and keys reach the program through Xwayland's XTest, past the compositor, whose
+// key bindings (Alt+F4) and activation of a clicked window they therefore do not reach.
+bool WindowManagerSeesTheInput() {
   const char* session = std::getenv("XDG_SESSION_TYPE");
   return session == nullptr || std::string(session) != "wayland";
 }
+bool WindowManagerSeesTheKeys(DesktopUser&, Window) { return WindowManagerSeesTheInput(); }
 
 // Whether the window manager lets the user minimise `window` (its title bar or menu
 // offers it: openbox does on every window, whatever the window asks; xfwm4, marco and
@@ -329,6 +331,7 @@ TEST_P(KeysAfterAFunctionButton, ReachTheTargetFieldEveryTime) {
       if (round % 5 == 0) {
         ForgetEvents();
         user.ClickAndWait("DopForm", "RadioButton1");
+        if (!WindowManagerSeesTheInput()) continue;
         ASSERT_TRUE(user.WaitUntilX([&] { return user.ActiveWindow() == panel; }, "the clicked panel is active"))
             << "the program received:\n"
             << EventTrace();
@@ -340,6 +343,21 @@ INSTANTIATE_TEST_SUITE_P(AtEachPace, KeysAfterAFunctionButton, ::testing::Values
                          [](const ::testing::TestParamInfo<PaceCase>& info) {
                            return info.param.pace == DesktopUser::Pace::Fast ? "Fast" : "Human";
                          });
+
+// A window's frame once it stands as `there` asks: a window manager may still be putting
+// a window in place when it is first viewable (KWin, busy, maps some where it likes
+// first; the program's place follows). One that never gets there is seen failing after
+// the stall guard, and the checks after show where it stands.
+FrameGeometry Settled(DesktopUser& user, Window window, const std::function<bool(const FrameGeometry&)>& there) {
+  FrameGeometry g;
+  user.WaitUntilX(
+      [&] {
+        g = user.Frame(window);
+        return there(g);
+      },
+      "the window stands in its place");
+  return g;
+}
 
 // The placement rules count outer frames, decorations included: the main window's
 // designed place, the panels docked to its frame, the About box centred over it. They
@@ -372,7 +390,9 @@ TEST_F(WindowManagerTest, DesignedPlaceDockingAndCentringCountTheOuterFrames) {
       // aligned.
       user.ChooseMenu("N1");
       const Window dop = user.WaitForWindow("DopForm");
-      const FrameGeometry panel = user.Frame(dop);
+      const FrameGeometry panel = Settled(user, dop, [&](const FrameGeometry& g) {
+        return g.outer.right() + 1 == frame.outer.left() && g.outer.bottom() == frame.outer.bottom();
+      });
       EXPECT_EQ(panel.outer.right() + 1, frame.outer.left());
       EXPECT_EQ(panel.outer.bottom(), frame.outer.bottom());
       user.ChooseMenu("N1");
@@ -380,12 +400,18 @@ TEST_F(WindowManagerTest, DesignedPlaceDockingAndCentringCountTheOuterFrames) {
       // The memory panel: its top-left corner on the main window's top-right corner.
       user.ClickAndWait("zelmarin", "Button1");
       const Window memory = user.WaitForWindow("MemoryForm");
-      EXPECT_EQ(user.Frame(memory).outer.topLeft(), QPoint(frame.outer.right() + 1, frame.outer.top()));
+      const QPoint docked(frame.outer.right() + 1, frame.outer.top());
+      EXPECT_EQ(
+          Settled(user, memory, [&](const FrameGeometry& g) { return g.outer.topLeft() == docked; }).outer.topLeft(),
+          docked);
       user.OnProgram([] { MemoryForm->Hide(); });
       // The About box, centred over the main window's frame (the halves truncated).
       user.ChooseMenu("N4");
       const Window box = user.WaitForWindow("AboutForm");
-      const FrameGeometry about = user.Frame(box);
+      const FrameGeometry about = Settled(user, box, [&](const FrameGeometry& g) {
+        return g.outer.top() == CentredOrigin(frame.outer.top(), frame.outer.height(), g.outer.height()) &&
+               g.outer.left() == CentredOrigin(frame.outer.left(), frame.outer.width(), g.outer.width());
+      });
       EXPECT_EQ(about.outer.top(), CentredOrigin(frame.outer.top(), frame.outer.height(), about.outer.height()));
       EXPECT_EQ(about.outer.left(), CentredOrigin(frame.outer.left(), frame.outer.width(), about.outer.width()));
       user.CloseByWindowManager(box);
