@@ -257,10 +257,38 @@ void DesktopUser::Click(QPoint screen) {
     }
   }
   Pause(250);
+  if (const char* session = std::getenv("XDG_SESSION_TYPE"); session != nullptr && std::string(session) == "wayland") {
+    ActivateAsTheCompositorWould(screen);
+  }
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
   Sync();
   Pause(90);
   XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  Sync();
+}
+
+// A compositor activates the window that the user presses a button on before the press
+// reaches it; in a Wayland session the XTest press goes past the compositor, so the user
+// asks for that activation as a pager would (the client window under the pointer: the
+// innermost one that the window manager gave a WM_STATE).
+void DesktopUser::ActivateAsTheCompositorWould(QPoint screen) {
+  Window root = 0, child = 0, under = DefaultRootWindow(display_), client = 0;
+  int x = 0, y = 0, wx = 0, wy = 0;
+  unsigned mask = 0;
+  while (XQueryPointer(display_, under, &root, &child, &x, &y, &wx, &wy, &mask) && child != 0) {
+    under = child;
+    if (!Cardinals(under, "WM_STATE", "WM_STATE").empty()) client = under;
+  }
+  (void)screen;
+  if (client == 0 || client == ActiveWindow()) return;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = client;
+  event.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 2;  // a pager's request, as the user's own
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
   Sync();
 }
 

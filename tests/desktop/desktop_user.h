@@ -141,6 +141,7 @@ class DesktopUser {
   _XDisplay* display_ = nullptr;
   Pace pace_ = Pace::Fast;
   void Pause(int milliseconds);
+  void ActivateAsTheCompositorWould(QPoint screen);
 };
 
 // The program's four forms, created as start-up creates them, with the main window shown
