@@ -87,6 +87,19 @@ bool HonoursTheActivationAfterALateOne() {
   return name != "fluxbox" && WindowManagerSeesTheInput();
 }
 
+// A person types once the keyboard is in one of the program's windows (the window
+// manager's focus): a key typed while the window manager still moves the focus after a
+// window closed, or after a click, reaches no program at all.
+bool KeyboardInTheProgram(DesktopUser& user) {
+  return user.WaitUntilX(
+      [&] {
+        const Window focus = user.KeyboardFocus();
+        return focus != 0 && (focus == user.XWindowOf("zelmarin") || focus == user.XWindowOf("DopForm") ||
+                              focus == user.XWindowOf("MemoryForm"));
+      },
+      "the keyboard is in one of the program's windows");
+}
+
 // The main window takes input again, in the normal state (the window manager did not
 // leave it minimised): a click on "C" of the first row gives the first input the focus,
 // and a key typed then reaches it. Before that click the keyboard is in `active` (the
@@ -110,6 +123,7 @@ void ExpectMainWindowTakesInput(DesktopUser& user, Window main, const std::strin
   user.ClickAndWait("zelmarin", "Button4");
   EXPECT_TRUE(user.WaitUntil([] { return zelmarin->Edit1.Focused() && zelmarin->Edit1.Text().empty(); },
                              "\"C\" gives the first input the focus after " + after));
+  EXPECT_TRUE(KeyboardInTheProgram(user)) << "after " << after;
   ForgetReceivedKeys();
   user.Type("7");
   if (!user.WaitUntil([] { return zelmarin->Edit1.Text() == "7"; }, "a key reaches the first input after " + after)) {
@@ -574,6 +588,7 @@ TEST_F(WindowManagerTest, TheKeyboardIsBackInItsFieldWhenAModalWindowCloses) {
               return QApplication::activeModalWidget() == nullptr;
             },
             "it closes"));
+        ASSERT_TRUE(KeyboardInTheProgram(user));
         ForgetReceivedKeys();
         user.Type("7");
         const std::string expected = std::string(c.typed) + "7";
