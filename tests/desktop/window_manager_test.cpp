@@ -282,15 +282,20 @@ TEST_F(WindowManagerTest, MessageBoxesBelongToTheMainWindowShowTheirCaptionAndEn
                  return m != nullptr && m->isMinimized();
                });
         const std::string closed = std::string("the box ") + box.caption + " closed by " + way.name;
-        EXPECT_TRUE(user.WaitUntil(
-            [&] {
-              for (const auto& form : Application.Forms()) {
-                TControl* control = form->Name() == box.activeAfter ? form->FindControl(box.focusAfter) : nullptr;
-                if (control != nullptr) return control->Focused();
-              }
-              return false;
-            },
-            std::string(box.focusAfter) + " has the focus after " + closed));
+        // The keyboard back in a panel needs the window manager to follow the program's
+        // activation of it (the main window's own fields are had either way).
+        const bool inMain = std::string(box.activeAfter) == "zelmarin";
+        if (inMain || HonoursTheActivationAfterALateOne()) {
+          EXPECT_TRUE(user.WaitUntil(
+              [&] {
+                for (const auto& form : Application.Forms()) {
+                  TControl* control = form->Name() == box.activeAfter ? form->FindControl(box.focusAfter) : nullptr;
+                  if (control != nullptr) return control->Focused();
+                }
+                return false;
+              },
+              std::string(box.focusAfter) + " has the focus after " + closed));
+        }
         ExpectMainWindowTakesInput(user, main, closed, user.XWindowOf(box.activeAfter));
         if (HasFatalFailure()) return;
       }
