@@ -52,6 +52,7 @@ TEST_PACKAGES=(
   locales                      # ru_RU.UTF-8, the locale with a decimal comma that tests also run under
   openbox                      # a real window manager on the X server
   xfwm4 marco                  # more X11 window managers that know a window's frame before they map it
+  mate-settings-daemon-common  # the mouse settings' schema, without which marco ends at its start
   fluxbox                      # an X11 window manager that tells the frame only after the map
   mutter                       # GNOME's compositor: a headless Wayland session with Xwayland
   kwin-wayland                 # KDE's compositor, the same
