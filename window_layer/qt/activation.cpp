@@ -48,13 +48,21 @@ void Activate(QWidget* window) {
   QApplication::setActiveWindow(window);
 }
 
+// While a mouse button is held down in one of the program's windows, that window keeps
+// the activation: an activation of another window by the window manager meanwhile (the
+// late answer to an activation the program asked for before the press) is answered by
+// activating the pressed window again, from within the window system's activation and
+// so before the focus moves: the control being pressed keeps the focus and its press (a
+// button that lost the focus would click nothing on the release).
 class Keeper : public QObject {
  public:
   QPointer<QWidget> kept;
   QPointer<QWidget> overruled;  // the panel whose activation was answered last
+  QPointer<QWidget> pressedIn;  // the window a mouse button is held down in
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (HoldsPressedWindow(watched, event)) return false;
     if (kept.isNull()) return false;
     if (QApplication::activeModalWidget() != nullptr) {
       kept = overruled = nullptr;
@@ -114,6 +122,32 @@ class Keeper : public QObject {
         if (!target.isNull()) QApplication::sendEvent(target, &copy);
         return true;
       }
+      default: return false;
+    }
+  }
+
+ private:
+  bool HoldsPressedWindow(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        if (widget != nullptr && IsWorkWindow(widget->window())) pressedIn = widget->window();
+        return false;
+      case QEvent::MouseButtonRelease:
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) pressedIn = nullptr;
+        return false;
+      case QEvent::WindowActivate:
+        if (pressedIn.isNull() || QGuiApplication::mouseButtons() == Qt::NoButton) {
+          pressedIn = nullptr;
+          return false;
+        }
+        if (widget != nullptr && widget != pressedIn && IsWorkWindow(widget) && widget->windowHandle() != nullptr &&
+            QGuiApplication::focusWindow() == widget->windowHandle() && pressedIn->isVisible() &&
+            QApplication::activeModalWidget() == nullptr) {
+          Activate(pressedIn);
+          return true;
+        }
+        return false;
       default: return false;
     }
   }
