@@ -15,6 +15,7 @@
 #endif
 
 #include "core/extended_fields.h"
+#include "core/float_faults.h"
 #include "core/two_over_pi.h"
 
 namespace c_runtime {
@@ -54,52 +55,7 @@ long double Exp(long double x) { return expl(x); }
 // alone: both conversions run with every fault masked in both units, and leave the
 // floating-point state (flags included) as they found it.
 
-namespace {
-
-class QuietFloatingPoint {
- public:
-  // The memory clobbers keep the conversion between the two.
-  QuietFloatingPoint() {
-    asm volatile("fnstcw %0" : "=m"(control_) : : "memory");
-    asm volatile("fnstsw %0" : "=am"(status_) : : "memory");
-    asm volatile("stmxcsr %0" : "=m"(mxcsr_) : : "memory");
-    const unsigned short masked = control_ | 0x3F;
-    asm volatile("fldcw %0" : : "m"(masked) : "memory");
-    const unsigned maskedSse = mxcsr_ | (0x3Fu << 7);
-    asm volatile("ldmxcsr %0" : : "m"(maskedSse) : "memory");
-  }
-  ~QuietFloatingPoint() {
-    // The x87 flags and control word as they were; the rest of the environment (the
-    // register tags above all) as it is now, in one step.
-    struct {
-      unsigned short control, reserved1, status, reserved2;
-      unsigned char rest[20];
-    } environment{};
-    const unsigned short flags = status_ & 0x3F;
-    asm volatile(
-        "fnstenv %[environment]\n\t"
-        "movw %[control], %[control_word]\n\t"
-        "movw %[status_word], %%ax\n\t"
-        "andw $0xFFC0, %%ax\n\t"
-        "orw %[flags], %%ax\n\t"
-        "movw %%ax, %[status_word]\n\t"
-        "fldenv %[environment]"
-        : [environment] "=m"(environment), [control_word] "=m"(environment.control),
-          [status_word] "+m"(environment.status)
-        : [control] "r"(control_), [flags] "r"(flags)
-        : "ax", "memory");
-    asm volatile("ldmxcsr %0" : : "m"(mxcsr_) : "memory");
-  }
-  QuietFloatingPoint(const QuietFloatingPoint&) = delete;
-  QuietFloatingPoint& operator=(const QuietFloatingPoint&) = delete;
-
- private:
-  unsigned short control_;
-  unsigned short status_;
-  unsigned mxcsr_;
-};
-
-}  // namespace
+using float_faults::QuietFloatingPoint;
 
 long double ReadDecimal(const char* cText) {
   // "-ddd.fff e-N" is read as "-dddfff e-(N + 3)": the same decimal value.

@@ -84,6 +84,68 @@ inline long double Opaque(long double value) noexcept {
   return value;
 }
 
+// The flags of each unit apart, as they are held now: what RestoreFlags puts back.
+struct UnitFlags {
+  unsigned short x87;  // the status word's six flags
+  unsigned sse;        // MXCSR's six flags
+  bool operator==(const UnitFlags&) const = default;
+};
+inline UnitFlags HeldFlags() noexcept {
+  unsigned short status;
+  unsigned mxcsr;
+  asm volatile("fnstsw %0" : "=am"(status) : : "memory");
+  asm volatile("stmxcsr %0" : "=m"(mxcsr) : : "memory");
+  return {static_cast<unsigned short>(status & kAllFlags), mxcsr & kAllFlags};
+}
+
+// Sets the flags of both units to exactly `flags`; the rest of the x87 environment (the
+// control word, the register tags) stays as it is now. fnstenv masks every x87 fault as
+// it stores, and fldenv loads the stored control word back with the flags.
+inline void RestoreFlags(UnitFlags flags) noexcept {
+  struct {
+    unsigned short control, reserved1, status, reserved2;
+    unsigned char rest[20];
+  } environment;
+  asm volatile("fnstenv %0" : "=m"(environment) : : "memory");
+  environment.status = static_cast<unsigned short>((environment.status & ~kAllFlags) | (flags.x87 & kAllFlags));
+  asm volatile("fldenv %0" : : "m"(environment) : "memory");
+  unsigned mxcsr;
+  asm volatile("stmxcsr %0" : "=m"(mxcsr) : : "memory");
+  mxcsr = (mxcsr & ~kAllFlags) | (flags.sse & kAllFlags);
+  asm volatile("ldmxcsr %0" : : "m"(mxcsr) : "memory");
+}
+
+// Every fault masked in both units for the life of the object, whatever traps the caller
+// enabled; afterwards both control words and every flag of both units as they were
+// before, the flags raised in between dropped. For calls into the C run time, which
+// computes in both units.
+class QuietFloatingPoint {
+ public:
+  QuietFloatingPoint() noexcept : flags_(HeldFlags()) {
+    asm volatile("fnstcw %0" : "=m"(control_) : : "memory");
+    asm volatile("stmxcsr %0" : "=m"(mxcsr_) : : "memory");
+    const unsigned short masked = control_ | kAllFlags;
+    asm volatile("fldcw %0" : : "m"(masked) : "memory");
+    const unsigned maskedSse = mxcsr_ | (kAllFlags << 7);
+    asm volatile("ldmxcsr %0" : : "m"(maskedSse) : "memory");
+  }
+  ~QuietFloatingPoint() {
+    // The flags first, with every fault still masked, then the caller's masks: a flag
+    // of an enabled trap that was pending before traps at the caller's next x87
+    // instruction, as it would have without the call.
+    RestoreFlags(flags_);
+    asm volatile("fldcw %0" : : "m"(control_) : "memory");
+    asm volatile("ldmxcsr %0" : : "m"(mxcsr_) : "memory");
+  }
+  QuietFloatingPoint(const QuietFloatingPoint&) = delete;
+  QuietFloatingPoint& operator=(const QuietFloatingPoint&) = delete;
+
+ private:
+  UnitFlags flags_;
+  unsigned short control_;
+  unsigned mxcsr_;
+};
+
 // The x87's precision control at 64 bits (extended) for the life of the object, the
 // caller's setting back after it. Threads start at 64 bits on Linux and in the first
 // thread of a Windows program, but a thread made by CreateThread starts at 53, where

@@ -8,7 +8,6 @@
 #include "core/number_text.h"
 
 #include <cerrno>
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -37,28 +36,26 @@ char* WriteUnsigned(char* out, unsigned number) {
   return out;
 }
 
-// strtold on the "C" locale, leaving the floating-point state as it was: flags pending
-// before the read survive, flags the read raises (inexact, underflow, overflow) are
-// dropped, and no fault traps during the read. errno is kept too.
+// strtold on the "C" locale, leaving the floating-point state as it was: every flag of
+// both units pending before the read survives (the denormal operand's too, which the C
+// library's flag calls do not cover), flags the read raises (inexact, underflow,
+// overflow) are dropped, and no fault traps during the read. errno is kept too.
 long double ReadQuietly(const char* cText) {
   const int savedErrno = errno;
   long double value;
   if (c_runtime::TrapsEnabled()) {
-    // A caller with traps enabled: hold every fault for the read.
-    std::fenv_t environment;
-    std::feholdexcept(&environment);
+    // A caller with traps enabled: every fault held for the read.
+    const float_faults::QuietFloatingPoint quiet;
     value = c_runtime::ReadDecimal(cText);
-    std::fesetenv(&environment);
   } else {
-    // The five flags of the standard, the ones the caller can see.
-    const unsigned pending = float_faults::PendingFlags() & FE_ALL_EXCEPT;
+    const float_faults::UnitFlags pending = float_faults::HeldFlags();
     value = c_runtime::ReadDecimal(cText);
-    const unsigned raised = float_faults::PendingFlags() & FE_ALL_EXCEPT & ~pending;
-    if (raised != 0) {
-      if (pending == 0) {
-        float_faults::ClearFlags();
+    const float_faults::UnitFlags now = float_faults::HeldFlags();
+    if (!(now == pending)) {
+      if (pending.x87 == 0 && pending.sse == 0) {
+        float_faults::ClearFlags();  // the common case, and the cheaper step
       } else {
-        std::feclearexcept(static_cast<int>(raised));
+        float_faults::RestoreFlags(pending);
       }
     }
   }
@@ -213,7 +210,9 @@ long double ParseNumber(const std::string& text) {
 
   const long double value = ReadQuietly(cText);
 
-  // 7. Overflow refuses the text; underflow gives zero or a denormal.
-  if (std::isinf(value)) throw EConvertError::ForText(text);
+  // 7. Overflow refuses the text; underflow gives zero or a denormal. The value is
+  // classified by its exponent field: a comparison would raise the denormal-operand flag
+  // on a denormal after the read has put the flags back.
+  if (FieldsOf(value).exponent == 0x7FFF) throw EConvertError::ForText(text);
   return value;
 }

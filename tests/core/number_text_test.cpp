@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -224,7 +225,7 @@ TEST(ParseNumber, RoundTripsEveryFormattedValue) {
 }
 
 // The five flags of the C standard (glibc's FE_ALL_EXCEPT; the Windows run time's adds
-// the denormal-operand flag, which ParseNumber's own test of a denormal result raises).
+// the denormal-operand flag, which the tests below read off both units themselves).
 constexpr int kStandardFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
 
 TEST(ParseNumber, LeavesPendingFloatingPointFlagsAsTheyWere) {
@@ -240,6 +241,72 @@ TEST(ParseNumber, LeavesPendingFloatingPointFlagsAsTheyWere) {
     }
   }
   std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// The six flags of each unit as the processor holds them: the x87 status word read with
+// fnstsw and SSE's MXCSR. The C library's view leaves the denormal-operand flag out
+// (glibc's FE_ALL_EXCEPT), so fetestexcept cannot tell whether a read raised it.
+struct UnitFlags {
+  unsigned x87;
+  unsigned sse;
+  bool operator==(const UnitFlags&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const UnitFlags& flags) {
+  return os << "x87 0x" << std::hex << flags.x87 << ", SSE 0x" << flags.sse << std::dec;
+}
+UnitFlags HeldFlags() {
+  unsigned short status;
+  unsigned mxcsr;
+  asm volatile("fnstsw %0" : "=am"(status) : : "memory");
+  asm volatile("stmxcsr %0" : "=m"(mxcsr) : : "memory");
+  return {status & 0x3Fu, mxcsr & 0x3Fu};
+}
+// Sets exactly these flags in both units (bits as in the status word: invalid 0x01,
+// denormal operand 0x02, zero divide 0x04, overflow 0x08, underflow 0x10, precision 0x20).
+void HoldFlags(unsigned flags) {
+  unsigned char environment[28];
+  asm volatile("fnstenv %0" : "=m"(environment));
+  environment[4] = static_cast<unsigned char>((environment[4] & ~0x3F) | flags);
+  asm volatile("fldenv %0" : : "m"(environment) : "memory");
+  unsigned mxcsr;
+  asm volatile("stmxcsr %0" : "=m"(mxcsr));
+  mxcsr = (mxcsr & ~0x3Fu) | flags;
+  asm volatile("ldmxcsr %0" : : "m"(mxcsr) : "memory");
+}
+
+// Texts whose value is a denormal, zero after an underflow, the largest values, refused
+// ones; their reads and the tests of their values raise flags inside, the denormal
+// operand among them, which must all be gone afterwards.
+const char* const kFlagTexts[] = {
+    "1E-4940", "-1E-4940", "3,6E-4951", "1E-4950", "1E-4999", "0,1", "1,18973149535723E4932", "1E4933", "abc", "7"};
+
+TEST(ParseNumber, LeavesEveryFlagOfBothUnitsAsItWas) {
+  const unsigned flagSets[] = {0x00, 0x02, 0x3F, 0x3D, 0x01 | 0x02, 0x20};
+  for (unsigned before : flagSets) {
+    for (const char* text : kFlagTexts) {
+      HoldFlags(before);
+      ParseOutcome(text);
+      const UnitFlags after = HeldFlags();
+      EXPECT_EQ(after, (UnitFlags{before, before})) << '"' << text << "\" flags before 0x" << std::hex << before;
+    }
+  }
+  HoldFlags(0);
+}
+
+TEST(ParseNumber, LeavesEveryFlagAsItWasWhenTheCallerEnabledTraps) {
+  // The five traps of the standard enabled; a flag pending before must be one whose trap
+  // is masked, the denormal operand's.
+  float_traps::Enable(kStandardFlags);
+  for (unsigned before : {0x00u, 0x02u}) {
+    for (const char* text : kFlagTexts) {
+      HoldFlags(before);
+      ParseOutcome(text);
+      const UnitFlags after = HeldFlags();
+      EXPECT_EQ(after, (UnitFlags{before, before})) << '"' << text << "\" flags before 0x" << std::hex << before;
+    }
+  }
+  HoldFlags(0);
+  float_traps::DisableAll();
 }
 
 TEST(ParseNumber, ReadsWithoutTrappingWhenTheCallerEnabledTraps) {
