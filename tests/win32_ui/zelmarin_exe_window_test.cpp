@@ -1,8 +1,6 @@
-// zelmarin.exe driven as a user drives it: each case starts the program, clicks and types
-// with SendInput (the system's own input, so keys reach the focused control through the
-// message loop, key-down and character messages alike), and reads the controls' texts
-// back with WM_GETTEXT. Controls are told apart by their window class and place: the
-// three fields of the main window are its EDIT children from top to bottom.
+// zelmarin.exe driven as a user drives it (tests/win32_ui/exe_driver.h): each case starts
+// the program, clicks and types with SendInput and reads the controls back, found by the
+// names the program gives them.
 //
 //   zelmarin_exe_window_test PATH_OF_ZELMARIN_EXE
 
@@ -14,38 +12,20 @@
 #include <shellapi.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "resources/program_resources.h"  // ZELMARIN_ICON_RESOURCE
 #include "resources/zelmarin.xpm"         // zelmarin_xpm, the picture that the program's icon is made from
+#include "tests/win32_ui/exe_driver.h"
 
 namespace {
 
-std::wstring ProgramPath;
-
-std::wstring TextOf(HWND hwnd) {
-  DWORD_PTR length = 0;
-  SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
-  std::wstring text(length + 1, L'\0');
-  DWORD_PTR copied = 0;
-  SendMessageTimeoutW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
-                      &copied);
-  text.resize(std::min<std::size_t>(copied, length));
-  return text;
-}
-
-std::wstring ClassOf(HWND hwnd) {
-  wchar_t buffer[64] = {};
-  GetClassNameW(hwnd, buffer, 64);
-  return buffer;
-}
+using namespace exe_driver;
 
 // The help window's text: its RichEdit control, of either class.
 HWND HelpText(HWND help) {
@@ -74,207 +54,28 @@ std::wstring TopLine(HWND help) {
   return text != nullptr ? LineOf(text, FirstVisibleLine(text)) : std::wstring();
 }
 
-// Waits (up to 15 s, for a slow machine) until `ready` holds; false if it never does.
-bool WaitUntil(const std::function<bool()>& ready) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (ready()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return ready();
-}
-
-std::vector<HWND> Children(HWND parent, const wchar_t* windowClass) {
-  std::vector<HWND> found;
-  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (_wcsicmp(ClassOf(child).c_str(), windowClass) == 0) found.push_back(child);
-  }
-  std::sort(found.begin(), found.end(), [](HWND a, HWND b) {
-    RECT ra{}, rb{};
-    GetWindowRect(a, &ra);
-    GetWindowRect(b, &rb);
-    return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
-  });
-  return found;
-}
-
-HWND ChildWithText(HWND parent, const std::wstring& text) {
-  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (TextOf(child) == text) return child;
-  }
-  return nullptr;
-}
-
-// The name that the window layer gives the window of a control or form: its property
-// "ZelmarinName" holds a global atom of the name (window_layer/control.h). Empty for a
-// window without one.
-std::wstring NameOf(HWND hwnd) {
-  const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, L"ZelmarinName")));
-  wchar_t name[256] = {};
-  return atom != 0 && GlobalGetAtomNameW(atom, name, 256) > 0 ? std::wstring(name) : std::wstring();
-}
-
-HWND ChildNamed(HWND parent, const std::wstring& name) {
-  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (NameOf(child) == name) return child;
-  }
-  return nullptr;
-}
-
-// A shown top-level window of that caption, or nullptr.
-HWND ShownWindow(const std::wstring& caption) {
-  struct Search {
-    const std::wstring* caption;
-    HWND found;
-  } search{&caption, nullptr};
-  EnumWindows(
-      [](HWND hwnd, LPARAM context) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(context);
-        if (IsWindowVisible(hwnd) && TextOf(hwnd) == *s->caption) {
-          s->found = hwnd;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-// The shown window of the program's form class owned by `owner` (the side panels have no caption).
-HWND ShownPanelOf(HWND owner) {
-  struct Search {
-    HWND owner;
-    HWND found;
-  } search{owner, nullptr};
-  EnumWindows(
-      [](HWND hwnd, LPARAM context) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(context);
-        if (IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == s->owner && ClassOf(hwnd) == L"ZelmarinForm") {
-          s->found = hwnd;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-void Send(std::vector<INPUT> inputs) {
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-}
-
-INPUT KeyInput(WORD vk, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = vk;
-  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  return input;
-}
-
-void Key(WORD vk) { Send({KeyInput(vk, false), KeyInput(vk, true)}); }
-
-void KeyWith(WORD modifier, WORD vk) {
-  Send({KeyInput(modifier, false), KeyInput(vk, false), KeyInput(vk, true), KeyInput(modifier, true)});
-}
-
-// Types the keys of a text of digits, ',', operators, letters and Enter ('\r').
-void Type(const std::wstring& text) {
-  for (wchar_t c : text) {
-    if (c >= L'0' && c <= L'9') Key(static_cast<WORD>(c));
-    else if (c >= L'a' && c <= L'z') Key(static_cast<WORD>(c - L'a' + 'A'));
-    else if (c == L',') Key(VK_OEM_COMMA);
-    else if (c == L'*') Key(VK_MULTIPLY);
-    else if (c == L'+') Key(VK_ADD);
-    else if (c == L'-') Key(VK_SUBTRACT);
-    else if (c == L'/') Key(VK_DIVIDE);
-    else if (c == L'\r') Key(VK_RETURN);
-  }
-}
-
-INPUT MouseInput(int x, int y, DWORD flags) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-  input.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  return input;
-}
-
-// Each move is sent twice, a little apart: Wine's virtual desktop may drop the first one.
-void MoveMouse(int x, int y) {
-  Send({MouseInput(x, y, 0)});
-  std::this_thread::sleep_for(std::chrono::milliseconds(40));
-  Send({MouseInput(x, y, 0)});
-}
-
-// A left click (or a double click: `clicks` 2) at the screen point; the presses go in one
-// batch, within the double-click time.
-void ClickAt(int x, int y, int clicks = 1) {
-  MoveMouse(x, y);
-  std::vector<INPUT> presses;
-  for (int i = 0; i < clicks; ++i) {
-    presses.push_back(MouseInput(x, y, MOUSEEVENTF_LEFTDOWN));
-    presses.push_back(MouseInput(x, y, MOUSEEVENTF_LEFTUP));
-  }
-  Send(presses);
-}
-
-// A click in the middle of the window, or at `dx` from its left edge.
-void Click(HWND hwnd, int dx = -1, int clicks = 1) {
-  RECT r{};
-  GetWindowRect(hwnd, &r);
-  ClickAt(dx < 0 ? (r.left + r.right) / 2 : r.left + dx, (r.top + r.bottom) / 2, clicks);
-}
-
-// Presses the left button at the client point (x, y) of the window, moves the mouse by
-// (dx, dy) in steps and lets go.
-void Drag(HWND hwnd, int x, int y, int dx, int dy) {
-  POINT from{x, y};
-  ClientToScreen(hwnd, &from);
-  MoveMouse(from.x, from.y);
-  Send({MouseInput(from.x, from.y, MOUSEEVENTF_LEFTDOWN)});
-  for (int step = 1; step <= 4; ++step) MoveMouse(from.x + dx * step / 4, from.y + dy * step / 4);
-  Send({MouseInput(from.x + dx, from.y + dy, MOUSEEVENTF_LEFTUP)});
-}
-
-bool HasFocus(HWND hwnd) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  return GetGUIThreadInfo(GetWindowThreadProcessId(hwnd, nullptr), &info) &&
-         (info.hwndFocus == hwnd || IsChild(hwnd, info.hwndFocus));
-}
-
 class ZelmarinExe : public testing::Test {
  protected:
   void SetUp() override {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    std::wstring command = L"\"" + ProgramPath + L"\"";
-    ASSERT_TRUE(CreateProcessW(ProgramPath.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &startup, &process_))
-        << "cannot start " << std::string(ProgramPath.begin(), ProgramPath.end());
-    ASSERT_TRUE(WaitUntil([&] { return (main_ = ShownWindow(L"Зелмарин")) != nullptr; }));
-    const std::vector<HWND> edits = Children(main_, L"Edit");
-    ASSERT_EQ(edits.size(), 3u);
-    edit1_ = edits[0];
-    edit2_ = edits[1];
-    result_ = edits[2];
-    const std::vector<HWND> boxes = Children(main_, L"ComboBox");
-    ASSERT_EQ(boxes.size(), 1u);
-    combo_ = boxes[0];
-    ASSERT_TRUE(WaitUntil([&] { return HasFocus(edit1_); })) << "the first input starts with the focus";
+    ASSERT_TRUE(program_.Started());
+    main_ = program_.Main();
+    edit1_ = program_.Control(L"Edit1");
+    edit2_ = program_.Control(L"Edit2");
+    result_ = program_.Control(L"EditResult");
+    combo_ = program_.Control(L"ComboBox1");
+    ASSERT_TRUE(edit1_ && edit2_ && result_ && combo_);
   }
 
-  void TearDown() override {
-    if (process_.hProcess == nullptr) return;
-    if (main_ != nullptr) PostMessageW(main_, WM_CLOSE, 0, 0);
-    const bool ended = WaitForSingleObject(process_.hProcess, 10000) == WAIT_OBJECT_0;
-    if (!ended) TerminateProcess(process_.hProcess, 1);
-    EXPECT_TRUE(ended) << "closing the main window ends the program";
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
+  void TearDown() override { EXPECT_TRUE(program_.End()) << "closing the main window ends the program"; }
+
+  // The form of that name, once it is shown; nullptr if it is not.
+  HWND ShownForm(const std::wstring& name) {
+    HWND form = nullptr;
+    WaitUntil([&] {
+      form = FormWindow(program_.Id(), name);
+      return form != nullptr && IsWindowVisible(form);
+    });
+    return form != nullptr && IsWindowVisible(form) ? form : nullptr;
   }
 
   // Types into `field` after a click on it.
@@ -288,13 +89,8 @@ class ZelmarinExe : public testing::Test {
   std::wstring CloseBox(const std::wstring& caption) {
     HWND box = nullptr;
     if (!WaitUntil([&] { return (box = ShownWindow(caption)) != nullptr; })) return L"(no box \"" + caption + L"\")";
-    std::wstring text;
-    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-      if (ClassOf(child) == L"Static" && !TextOf(child).empty()) text = TextOf(child);
-    }
-    SetForegroundWindow(box);
-    Key(VK_RETURN);
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "Enter closes the box";
+    const std::wstring text = TextsOfBox(box).text;
+    EXPECT_TRUE(exe_driver::CloseBox(box)) << "Enter closes the box";
     return text;
   }
 
@@ -311,7 +107,7 @@ class ZelmarinExe : public testing::Test {
     return about;
   }
 
-  PROCESS_INFORMATION process_{};
+  Program program_;
   HWND main_ = nullptr, edit1_ = nullptr, edit2_ = nullptr, result_ = nullptr, combo_ = nullptr;
 };
 
@@ -467,14 +263,14 @@ TEST_F(ZelmarinExe, PanelFromTheMenuAndTheErrorReport) {
   TypeInto(edit1_, L"2000");
   Key(VK_F10);
   Key(VK_RETURN);
-  HWND panel = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (panel = ShownPanelOf(main_)) != nullptr; }));
+  HWND panel = ShownForm(L"DopForm");
+  ASSERT_NE(panel, nullptr);
   RECT p{}, m{};
   GetWindowRect(panel, &p);
   GetWindowRect(main_, &m);
   EXPECT_EQ(p.right, m.left);
   EXPECT_EQ(p.bottom, m.bottom);
-  HWND factorial = ChildWithText(panel, L"n!");
+  HWND factorial = ChildNamed(panel, L"FactorButton");
   ASSERT_NE(factorial, nullptr);
   Click(factorial);
   const std::wstring report = CloseBox(L"zelmarin");
@@ -494,25 +290,24 @@ TEST_F(ZelmarinExe, PanelFromTheMenuAndTheErrorReport) {
 // copies it back into the active input, one on the panel's background hides it.
 TEST_F(ZelmarinExe, MemoryPanelStoresAndRecalls) {
   TypeInto(edit1_, L"7,25");
-  const std::vector<HWND> buttons = Children(main_, L"Button");
-  ASSERT_GE(buttons.size(), 3u);
-  HWND store = buttons[2];  // the top row, from the left: C, /-/, П->
-  HWND clear = buttons[0];
+  HWND store = program_.Control(L"Button1");
+  HWND clear = program_.Control(L"Button4");
+  ASSERT_TRUE(store && clear);
   ASSERT_EQ(TextOf(store), L"П->");
   Click(store);
-  HWND panel = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (panel = ShownPanelOf(main_)) != nullptr; }));
+  HWND panel = ShownForm(L"MemoryForm");
+  ASSERT_NE(panel, nullptr);
   RECT p{}, m{};
   GetWindowRect(panel, &p);
   GetWindowRect(main_, &m);
   EXPECT_EQ(p.left, m.right);
   EXPECT_EQ(p.top, m.top);
-  const std::vector<HWND> slots = Children(panel, L"Edit");
-  ASSERT_EQ(slots.size(), 3u);
-  EXPECT_EQ(TextOf(slots[0]), L"7,25");
+  HWND slot = ChildNamed(panel, L"Edit1");
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(TextOf(slot), L"7,25");
   Click(clear);
   ASSERT_TRUE(WaitUntil([&] { return TextOf(edit1_).empty(); }));
-  Click(slots[0], -1, 2);
+  Click(slot, -1, 2);
   EXPECT_TRUE(WaitUntil([&] { return TextOf(edit1_) == L"7,25"; })) << "a double click recalls the slot";
   // The background's first press starts the system's move of the panel, which ends with
   // the release; the second press of the double click then hides the panel.
@@ -529,15 +324,14 @@ TEST_F(ZelmarinExe, MemoryPanelStoresAndRecalls) {
 TEST_F(ZelmarinExe, AngleFunctionsInBothUnits) {
   Key(VK_F10);
   Key(VK_RETURN);
-  HWND panel = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (panel = ShownPanelOf(main_)) != nullptr; }));
-  HWND degrees = ChildWithText(panel, L"RadioButton2");
-  HWND radians = ChildWithText(panel, L"RadioButton1");
-  HWND sine = ChildWithText(panel, L"Sin");
-  HWND tangent = ChildWithText(panel, L"Tg");
-  ASSERT_TRUE(degrees && radians && sine && tangent);
-  HWND clear = Children(main_, L"Button")[0];
-  ASSERT_EQ(TextOf(clear), L"C");
+  HWND panel = ShownForm(L"DopForm");
+  ASSERT_NE(panel, nullptr);
+  HWND degrees = ChildNamed(panel, L"RadioButton2");
+  HWND radians = ChildNamed(panel, L"RadioButton1");
+  HWND sine = ChildNamed(panel, L"SinButton");
+  HWND tangent = ChildNamed(panel, L"TgButton");
+  HWND clear = program_.Control(L"Button4");
+  ASSERT_TRUE(degrees && radians && sine && tangent && clear);
 
   Click(degrees);
   ASSERT_TRUE(WaitUntil([&] { return SendMessageW(degrees, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
@@ -563,9 +357,8 @@ TEST_F(ZelmarinExe, AngleFunctionsInBothUnits) {
 // hint (the fifth letter of its last word a Latin e), over the background's top rows
 // nothing.
 TEST_F(ZelmarinExe, HintStripFollowsTheMouse) {
-  std::vector<HWND> statics = Children(main_, L"Static");
-  ASSERT_FALSE(statics.empty());
-  HWND strip = statics.back();  // the lowest
+  HWND strip = program_.Control(L"StaticText1");
+  ASSERT_NE(strip, nullptr);
   Click(edit2_);
   EXPECT_TRUE(WaitUntil([&] {
     return TextOf(strip) ==
@@ -595,41 +388,9 @@ TEST_F(ZelmarinExe, AboutBoxFromTheKeyboardMenu) {
   GetWindowRect(main_, &m);
   EXPECT_LE(std::abs((a.left + a.right) - (m.left + m.right)), 1);
   EXPECT_LE(std::abs((a.top + a.bottom) - (m.top + m.bottom)), 1);
-  EXPECT_NE(ChildWithText(about, L"Версия 1.4"), nullptr);
+  EXPECT_EQ(TextOf(ChildNamed(about, L"Label2")), L"Версия 1.4");
   KeyWith(VK_MENU, VK_F4);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(about) && IsWindowEnabled(main_); }));
-}
-
-// A picture of 32-bit pixels (0x00RRGGBB), rows from the top.
-struct Pixels {
-  int width = 0;
-  int height = 0;
-  std::vector<DWORD> rgb;
-  DWORD At(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
-};
-
-// What `draw` paints on a device context of that size, read back as pixels.
-Pixels Painted(int width, int height, const std::function<void(HDC)>& draw) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ previous = SelectObject(dc, bitmap);
-  draw(dc);
-  GdiFlush();
-  Pixels pixels{width, height, std::vector<DWORD>(static_cast<std::size_t>(width) * height)};
-  const auto* words = static_cast<const DWORD*>(bits);
-  for (std::size_t i = 0; i < pixels.rgb.size(); ++i) pixels.rgb[i] = words[i] & 0xFFFFFF;
-  SelectObject(dc, previous);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  return pixels;
 }
 
 // One pixel of an icon that shows none of what lies behind it.
@@ -647,7 +408,7 @@ struct DrawnIcon {
 };
 DrawnIcon DrawProgramIcon(int size) {
   HMODULE module =
-      LoadLibraryExW(ProgramPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+      LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   auto icon =
       static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(ZELMARIN_ICON_RESOURCE), IMAGE_ICON, size, size, 0));
   DrawnIcon drawn;
@@ -741,8 +502,8 @@ TEST_F(ZelmarinExe, EveryWindowShowsTheProgramsIcon) {
 TEST_F(ZelmarinExe, PictureControlsCarryTheirAccessibleNames) {
   Key(VK_F10);
   Key(VK_RETURN);
-  HWND panel = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (panel = ShownPanelOf(main_)) != nullptr; }));
+  HWND panel = ShownForm(L"DopForm");
+  ASSERT_NE(panel, nullptr);
   struct Named {
     HWND window;
     const wchar_t* windowClass;
@@ -769,25 +530,33 @@ TEST_F(ZelmarinExe, PictureControlsCarryTheirAccessibleNames) {
 }
 
 // Each form's window and each control's carries its name, as the Qt build's widgets carry
-// theirs as object names: the windows that the other tests find by class and place are
-// the ones of those names, and the memory panel's first slot, found by its name, holds
-// what its store button copied.
+// theirs as object names: the main window's fields, told apart by their window class and
+// place, carry theirs, and so does the window of the panel that a store button shows,
+// whose first slot, found by its name, holds what the button copied.
 TEST_F(ZelmarinExe, WindowsCarryTheNamesOfTheirControls) {
   EXPECT_EQ(NameOf(main_), L"zelmarin");
-  struct Found {
-    const wchar_t* name;
-    HWND window;
-  };
-  const Found found[] = {{L"Edit1", edit1_}, {L"Edit2", edit2_}, {L"EditResult", result_}, {L"ComboBox1", combo_}};
-  for (const Found& f : found) EXPECT_EQ(ChildNamed(main_, f.name), f.window) << f.name;
+  const std::vector<HWND> edits = Children(main_, L"Edit");  // from the top
+  ASSERT_EQ(edits.size(), 3u);
+  EXPECT_EQ(NameOf(edits[0]), L"Edit1");
+  EXPECT_EQ(NameOf(edits[1]), L"Edit2");
+  EXPECT_EQ(NameOf(edits[2]), L"EditResult");
+  const std::vector<HWND> boxes = Children(main_, L"ComboBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(NameOf(boxes[0]), L"ComboBox1");
   HWND store = ChildNamed(main_, L"Button1");
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(TextOf(store), L"П->");
   EXPECT_EQ(ClassOf(ChildNamed(main_, L"Panel1")), L"Static");
   TypeInto(edit1_, L"7,25");
   Click(store);
+  // The shown window of the forms' class that the main window owns.
   HWND panel = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (panel = ShownPanelOf(main_)) != nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] {
+    for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+      if (IsWindowVisible(w) && GetWindow(w, GW_OWNER) == main_ && ClassOf(w) == L"ZelmarinForm") panel = w;
+    }
+    return panel != nullptr;
+  }));
   EXPECT_EQ(NameOf(panel), L"MemoryForm");
   HWND slot = ChildNamed(panel, L"Edit1");
   ASSERT_NE(slot, nullptr);
@@ -885,9 +654,9 @@ TEST_F(ZelmarinExe, AScreenReaderReadsTheOperatorTheHintAndTheResult) {
 // and 48 pixels among others, and its version information: the product's name and the
 // build's version.
 TEST(ZelmarinExeFile, CarriesItsIconAndVersion) {
-  EXPECT_GE(ExtractIconExW(ProgramPath.c_str(), -1, nullptr, nullptr, 0), 1u);
+  EXPECT_GE(ExtractIconExW(ProgramPath().c_str(), -1, nullptr, nullptr, 0), 1u);
   HMODULE module =
-      LoadLibraryExW(ProgramPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+      LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   ASSERT_NE(module, nullptr);
   HRSRC group = FindResourceW(module, MAKEINTRESOURCEW(ZELMARIN_ICON_RESOURCE), RT_GROUP_ICON);
   ASSERT_NE(group, nullptr) << "no icon group";
@@ -934,9 +703,9 @@ TEST(ZelmarinExeFile, CarriesItsIconAndVersion) {
   EXPECT_EQ(wrong, 0) << "pixels of the 32-pixel image unlike the picture";
 
   DWORD handle = 0;
-  std::vector<BYTE> info(GetFileVersionInfoSizeW(ProgramPath.c_str(), &handle));
+  std::vector<BYTE> info(GetFileVersionInfoSizeW(ProgramPath().c_str(), &handle));
   ASSERT_FALSE(info.empty()) << "no version information";
-  ASSERT_TRUE(GetFileVersionInfoW(ProgramPath.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+  ASSERT_TRUE(GetFileVersionInfoW(ProgramPath().c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
@@ -957,21 +726,3 @@ TEST(ZelmarinExeFile, CarriesItsIconAndVersion) {
 }
 
 }  // namespace
-
-// The program's path comes as the first argument, as a Unix path under Wine (its drive Z:).
-int main(int argc, char** argv) {
-  // The system's accessibility (AScreenReaderReadsTheOperatorTheHintAndTheResult) is COM's.
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  testing::InitGoogleTest(&argc, argv);
-  if (argc < 2) {
-    std::fputs("usage: zelmarin_exe_window_test PATH_OF_ZELMARIN_EXE\n", stderr);
-    return 2;
-  }
-  std::string path = argv[1];
-  if (!path.empty() && path[0] == '/') {
-    std::replace(path.begin(), path.end(), '/', '\\');
-    path = "Z:" + path;
-  }
-  ProgramPath.assign(path.begin(), path.end());
-  return RUN_ALL_TESTS();
-}
