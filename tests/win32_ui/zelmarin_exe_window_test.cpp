@@ -563,6 +563,24 @@ TEST_F(ZelmarinExe, WindowsCarryTheNamesOfTheirControls) {
   EXPECT_EQ(TextOf(slot), L"7,25");
 }
 
+// A click into the text part of the operation box picks no item: the operator stays,
+// and "=" calculates with it.
+TEST_F(ZelmarinExe, AClickIntoTheOperationBoxKeepsItsOperator) {
+  TypeInto(edit1_, L"3\r");
+  ASSERT_TRUE(WaitUntil([&] { return HasFocus(combo_); }));
+  Type(L"*4");
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(edit2_) == L"4"; }));
+  Click(combo_, 8);
+  ASSERT_TRUE(WaitUntil([&] { return HasFocus(combo_); }));
+  HWND equals = program_.Control(L"Button3");
+  ASSERT_NE(equals, nullptr);
+  Click(equals);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(result_) == L"12"; }))
+      << "the result field holds " << TextOf(result_).size() << " characters";
+  EXPECT_EQ(TextOf(combo_), L"*");
+  EXPECT_EQ(ShownWindow(L"Вычисление"), nullptr) << "no box asks what to do";
+}
+
 // What the system's accessibility (MSAA) gives a screen reader of a control: its name,
 // description and states, read as a screen reader reads another program's window.
 struct Readout {

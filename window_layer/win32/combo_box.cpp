@@ -11,7 +11,9 @@ using layer::win32::WindowText;
 using WidgetRecord = layer::win32::Widget;
 
 // CBS_DROPDOWN: an edit field and a list. The user's typing comes as CBN_EDITCHANGE, a
-// pick from the list as CBN_SELCHANGE; WM_SETTEXT from the program raises neither.
+// pick from the list as CBN_SELCHANGE; WM_SETTEXT from the program raises neither. A
+// press and release in the field is no pick: OnClick comes from CBN_SELCHANGE alone
+// (RoutePicked), as the Qt back-end raises it from its box's own pick.
 TComboBox::TComboBox(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
   WidgetRecord* widget = layer::win32::CreateChild(Kind::Combo, *parent, L"COMBOBOX",
                                                    WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0);
@@ -22,6 +24,7 @@ TComboBox::TComboBox(TControl* parent, std::string name) : TControl(parent, std:
       RouteEdited();
     }
   };
+  SetClicksFromWidget();
   Attach(widget);
   // Keys, characters and the mouse come to the box's own edit.
   layer::win32::RouteChildOf(widget, GetWindow(widget->hwnd, GW_CHILD));
