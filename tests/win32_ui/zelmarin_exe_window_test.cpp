@@ -581,6 +581,110 @@ TEST_F(ZelmarinExe, AClickIntoTheOperationBoxKeepsItsOperator) {
   EXPECT_EQ(ShownWindow(L"Вычисление"), nullptr) << "no box asks what to do";
 }
 
+// Whether the text is drawn with the letters of the font named: somewhere in the
+// control's client area its pixels show the text's ink as the font draws it without
+// smoothing (the raster face, or the TrueType one the system takes for it, which Wine
+// draws without smoothing here too) in one colour, within `tolerance` of
+// each channel (a translucent window lets a little of what lies below through), and no
+// pixel beside the ink in that colour. A tenth of the ink may be missing where the
+// control cuts its text off (a descender on the last row). A font without Cyrillic
+// letters draws bars in their place, which do not match.
+bool ShowsText(HWND control, const std::wstring& text, const wchar_t* face, int height, int tolerance = 0) {
+  HFONT font = CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+  SIZE size{};
+  const Pixels ink = Painted(200, 40, [&](HDC dc) {
+    RECT all{0, 0, 200, 40};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    HGDIOBJ previous = SelectObject(dc, font);
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
+    SelectObject(dc, previous);
+  });
+  DeleteObject(font);
+  const int width = std::min<int>(size.cx, ink.width), rows = std::min<int>(size.cy, ink.height);
+  auto marked = [&](int x, int y) { return ink.At(x, y) != 0xFFFFFF; };
+  int marks = 0;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < width; ++x) marks += marked(x, y) ? 1 : 0;
+  }
+  if (marks == 0) return false;
+  const Pixels shot = ClientPixels(control);
+  for (int top = 0; top + rows <= shot.height; ++top) {
+    for (int left = 0; left + width <= shot.width; ++left) {
+      // The colour of the ink: that of the first mark.
+      DWORD colour = 0;
+      for (int i = 0; i < width * rows; ++i) {
+        if (marked(i % width, i / width)) {
+          colour = shot.At(left + i % width, top + i / width);
+          break;
+        }
+      }
+      auto inInk = [&](DWORD pixel) {
+        for (int shift : {0, 8, 16}) {
+          const int a = static_cast<int>((pixel >> shift) & 0xFF), b = static_cast<int>((colour >> shift) & 0xFF);
+          if (std::abs(a - b) > tolerance) return false;
+        }
+        return true;
+      };
+      int missing = 0;
+      bool stray = false;
+      for (int y = 0; y < rows && !stray; ++y) {
+        for (int x = 0; x < width && !stray; ++x) {
+          const bool ink = inInk(shot.At(left + x, top + y));
+          if (marked(x, y) && !ink) ++missing;
+          if (!marked(x, y) && ink) stray = true;
+        }
+      }
+      if (!stray && missing * 10 <= marks) return true;
+    }
+  }
+  return false;
+}
+
+// The program's Russian texts in "MS Sans Serif" keep their letters whatever the
+// system's code page: the fonts ask for the Cyrillic character set.
+TEST_F(ZelmarinExe, RussianTextsKeepTheirLettersInAnyCodePage) {
+  struct Drawn {
+    HWND control;
+    const wchar_t* text;
+    int height;
+  };
+  HWND store = program_.Control(L"Button1");
+  ASSERT_NE(store, nullptr);
+  Click(store);
+  HWND memory = ShownForm(L"MemoryForm");
+  ASSERT_NE(memory, nullptr);
+  std::vector<Drawn> drawn{{store, L"П->", 11}};
+  const std::pair<const wchar_t*, const wchar_t*> labels[] = {
+      {L"Label1", L"1 константа"}, {L"Label2", L"2 константа"}, {L"Label3", L"Результат"}};
+  for (const auto& [name, caption] : labels) {
+    HWND label = ChildNamed(memory, name);
+    ASSERT_NE(label, nullptr);
+    drawn.push_back({label, caption, 11});
+  }
+  for (const Drawn& d : drawn) {
+    EXPECT_TRUE(WaitUntil([&] { return ShowsText(d.control, d.text, L"MS Sans Serif", d.height); }))
+        << "#" << (&d - drawn.data());
+  }
+  // The menu is the main window's: the keyboard goes back there from the panel.
+  Click(edit1_);
+  ASSERT_TRUE(WaitUntil([&] { return HasFocus(edit1_); }));
+  HWND about = AboutBoxFromTheMenu();
+  ASSERT_NE(about, nullptr);
+  const std::pair<const wchar_t*, const wchar_t*> aboutLabels[] = {{L"Label2", L"Версия 1.4"},
+                                                                   {L"Label4", L"Домашняя страничка:"}};
+  for (const auto& [name, caption] : aboutLabels) {
+    HWND label = ChildNamed(about, name);
+    ASSERT_NE(label, nullptr);
+    // Layered at 240 of 255: up to 15 of each channel comes from below.
+    EXPECT_TRUE(WaitUntil([&] { return ShowsText(label, caption, L"MS Sans Serif", 13, 16); })) << "the About box";
+  }
+  KeyWith(VK_MENU, VK_F4);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(about); }));
+}
+
 // What the system's accessibility (MSAA) gives a screen reader of a control: its name,
 // description and states, read as a screen reader reads another program's window.
 struct Readout {
@@ -666,6 +770,14 @@ TEST_F(ZelmarinExe, AScreenReaderReadsTheOperatorTheHintAndTheResult) {
   const std::wstring hint = L"Сброс значения (клавиша ПРОБЕЛ очищает только окно ввода)";
   ASSERT_TRUE(WaitUntil([&] { return TextOf(strip) == hint; }));
   EXPECT_EQ(ReadOut(strip).name, annotated ? L"Подсказка: " + hint : hint);
+}
+
+// The system's code page is the one the run names (ZELMARIN_CODE_PAGE, set with the
+// locale that Wine takes it from): the tests run on a Russian and on a Western system.
+TEST(ZelmarinExeSystem, RunsUnderTheCodePageNamed) {
+  const char* named = std::getenv("ZELMARIN_CODE_PAGE");
+  if (named == nullptr) GTEST_SKIP() << "no code page named";
+  EXPECT_EQ(GetACP(), static_cast<UINT>(std::strtoul(named, nullptr, 10)));
 }
 
 // zelmarin.exe carries the program's icon, which Explorer shows for the file, at 16, 32

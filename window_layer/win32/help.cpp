@@ -161,7 +161,7 @@ void ShowPage(HWND text, const THelpPage& page) {
   body.dwMask = CFM_FACE | CFM_SIZE | CFM_CHARSET | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_COLOR;
   body.dwEffects = CFE_AUTOCOLOR;
   body.yHeight = kBodySize;
-  body.bCharSet = DEFAULT_CHARSET;
+  body.bCharSet = layer::win32::kTextCharset;
   wcsncpy(body.szFaceName, kFace, LF_FACESIZE - 1);
   SendMessageW(text, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&body));
 
@@ -405,6 +405,7 @@ HelpWindowState* HelpWindow() {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  metrics.lfMessageFont.lfCharSet = layer::win32::kTextCharset;
   s.buttonFont = CreateFontIndirectW(&metrics.lfMessageFont);
   s.back = Button(s, L"Назад", kBackId, 2);
   s.forward = Button(s, L"Вперёд", kForwardId, 2 + kButtonWidth + 2);

@@ -96,6 +96,12 @@ std::string Narrow(const std::wstring& text);
 std::wstring WindowText(HWND hwnd);
 
 COLORREF ColorRef(TColor color);
+// The character set of every font the back-end makes. The program's texts are Russian
+// whatever the system's code page: a font of the default set would be chosen for the
+// system's (Western on a Western system) and draw bars for the Cyrillic letters, as the
+// raster "MS Sans Serif" of code page 1252 does.
+inline constexpr BYTE kTextCharset = RUSSIAN_CHARSET;
+// The system's font of a control's font, in kTextCharset.
 HFONT CreateFontOf(const TFont& font);
 
 // The window class of the forms (registered on first use) and the program's instance.
