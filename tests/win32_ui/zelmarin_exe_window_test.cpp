@@ -581,6 +581,27 @@ TEST_F(ZelmarinExe, AClickIntoTheOperationBoxKeepsItsOperator) {
   EXPECT_EQ(ShownWindow(L"Вычисление"), nullptr) << "no box asks what to do";
 }
 
+// The radio buttons of the functions panel show the panel's colour round their circles.
+TEST_F(ZelmarinExe, TheRadioButtonsSitOnThePanelsColour) {
+  Key(VK_F10);
+  Key(VK_RETURN);
+  HWND panel = ShownForm(L"DopForm");
+  ASSERT_NE(panel, nullptr);
+  const DWORD moneyGreen = 0xC0DCC0;  // RGB(192, 220, 192) as the pixels hold it, 0xRRGGBB
+  for (const wchar_t* name : {L"RadioButton1", L"RadioButton2"}) {
+    HWND radio = ChildNamed(panel, name);
+    ASSERT_NE(radio, nullptr);
+    auto corners = [&] {
+      const Pixels shot = ClientPixels(radio);
+      if (shot.width < 2 || shot.height < 2) return std::vector<DWORD>();
+      return std::vector<DWORD>{shot.At(0, 0), shot.At(shot.width - 1, 0), shot.At(0, shot.height - 1),
+                                shot.At(shot.width - 1, shot.height - 1)};
+    };
+    EXPECT_TRUE(WaitUntil([&] { return corners() == std::vector<DWORD>(4, moneyGreen); }))
+        << "a corner of the radio button is 0x" << std::hex << (corners().empty() ? 0 : corners()[0]);
+  }
+}
+
 // Whether the text is drawn with the letters of the font named: somewhere in the
 // control's client area its pixels show the text's ink as the font draws it without
 // smoothing (the raster face, or the TrueType one the system takes for it, which Wine

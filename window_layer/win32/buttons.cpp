@@ -79,6 +79,9 @@ void TBitBtn::ShowGlyph(const TGlyph& glyph) {
 // among its siblings.
 TRadioButton::TRadioButton(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
   WidgetRecord* widget = ButtonWindow(*this, Kind::Radio, *parent, BS_AUTORADIOBUTTON);
+  // Only as wide as its circle, it lies on its parent's surface: the parent's colour
+  // round the circle, as the Qt back-end draws it.
+  widget->transparent = true;
   SetClicksFromWidget();
   Attach(widget);
 }

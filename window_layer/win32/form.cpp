@@ -19,7 +19,8 @@ TForm* FormOf(HWND hwnd) {
   return widget != nullptr && widget->kind == Kind::Form ? static_cast<TForm*>(widget->control) : nullptr;
 }
 
-// The colours of a control's window: its own, or its form's behind a transparent label.
+// The colours of a control's window: its own, or its form's behind a transparent label
+// or a radio button.
 // Windows of the system's own (a drop-down box's list) keep the system's colours.
 bool ControlColors(HWND form, HDC dc, HWND control, LRESULT& brush) {
   WidgetRecord* widget = layer::win32::WidgetOf(control);

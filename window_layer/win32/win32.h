@@ -50,7 +50,7 @@ struct Widget {
   HBRUSH brush = nullptr;  // the control's colour
   COLORREF background = 0;
   COLORREF text = 0;
-  bool transparent = false;  // labels: the parent's colour behind the text
+  bool transparent = false;  // labels and radio buttons: the parent's colour behind them
   HFONT font = nullptr;
   bool handCursor = false;
   // The control's answer to a notification of its window (WM_COMMAND with `code`), which
