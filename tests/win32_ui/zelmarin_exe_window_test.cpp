@@ -581,6 +581,58 @@ TEST_F(ZelmarinExe, AClickIntoTheOperationBoxKeepsItsOperator) {
   EXPECT_EQ(ShownWindow(L"Вычисление"), nullptr) << "no box asks what to do";
 }
 
+// In an opened menu a letter selects the item whose caption begins with it, whatever its
+// case, the next such item after the selected one, and runs nothing: the menu stays open
+// for the next key. The captions mark no letter.
+TEST_F(ZelmarinExe, ALetterSelectsTheItemOfTheOpenedMenuThatBeginsWithIt) {
+  // Typed as the characters themselves: a Latin keyboard has no Cyrillic keys.
+  auto letter = [](wchar_t c) {
+    INPUT inputs[2]{};
+    for (int i = 0; i < 2; ++i) {
+      inputs[i].type = INPUT_KEYBOARD;
+      inputs[i].ki.wScan = c;
+      inputs[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
+    }
+    Send({inputs[0], inputs[1]});
+  };
+  struct Row {
+    std::wstring keys;     // after F10 Right Enter, which opens "?" on "Помощь"; 'v' is Down
+    const wchar_t* opens;  // the window that Enter opens
+  };
+  const Row rows[] = {
+      {L"о", L"О программе"},
+      // Down goes on from the selected item: the letter ran nothing.
+      {L"оv", L"Зелмарин — помощь"},
+      // From the second item the next one that begins with the letter is the first.
+      {L"vП", L"Зелмарин — помощь"},
+      // The only item that begins with it is the next one after itself.
+      {L"пП", L"Зелмарин — помощь"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE("row " + std::to_string(&row - rows));
+    Key(VK_F10);
+    Key(VK_RIGHT);
+    Key(VK_RETURN);
+    for (wchar_t c : row.keys) {
+      if (c == L'v') {
+        Key(VK_DOWN);
+      } else {
+        letter(c);
+      }
+    }
+    Key(VK_RETURN);
+    HWND opened = nullptr;
+    EXPECT_TRUE(WaitUntil([&] { return (opened = ShownWindow(row.opens)) != nullptr; }));
+    EXPECT_EQ(ShownWindow(std::wstring(row.opens) == L"О программе" ? L"Зелмарин — помощь" : L"О программе"), nullptr);
+    if (opened == nullptr) break;
+    KeyWith(VK_MENU, VK_F4);  // the opened window has the keyboard
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(opened) && IsWindowEnabled(main_); }));
+    // The keyboard back in the main window for the next row's menu.
+    Click(edit1_);
+    ASSERT_TRUE(WaitUntil([&] { return HasFocus(edit1_); }));
+  }
+}
+
 // The radio buttons of the functions panel show the panel's colour round their circles.
 TEST_F(ZelmarinExe, TheRadioButtonsSitOnThePanelsColour) {
   Key(VK_F10);

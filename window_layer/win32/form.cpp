@@ -86,6 +86,11 @@ bool HandleFormMessage(TForm& form, HWND hwnd, UINT message, WPARAM wParam, LPAR
       result = answer;
       return true;
     }
+    case WM_MENUCHAR: return layer::win32::SelectItemByLetter(hwnd, wParam, lParam, result);
+    case layer::win32::kCheckMenuSelection:
+      layer::win32::CheckMenuSelection(hwnd, wParam, lParam);
+      result = 0;
+      return true;
     case WM_NCLBUTTONDBLCLK:
       // A double click on a surface that answers HTCAPTION does not maximise a window
       // that has no title bar.

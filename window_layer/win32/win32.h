@@ -124,6 +124,15 @@ void RouteChildOf(Widget* widget, HWND inner);
 // The record of one of our windows (for the edit of a drop-down box, the box's), or nullptr.
 Widget* WidgetOf(HWND hwnd);
 
+// A letter typed in an opened drop-down of a form's menu (WM_MENUCHAR, which the system
+// sends since the captions mark no letter): selects the next item after the selected one
+// whose caption begins with the letter, whatever its case, and runs nothing. False when
+// no item begins with it (the system then beeps). menu.cpp.
+bool SelectItemByLetter(HWND form, WPARAM wParam, LPARAM lParam, LRESULT& result);
+// The message that SelectItemByLetter posts to the form, and its handling there.
+inline constexpr UINT kCheckMenuSelection = WM_APP + 1;
+void CheckMenuSelection(HWND form, WPARAM wParam, LPARAM lParam);
+
 // The menu command of that id, or nullptr; ids are given out on registration.
 UINT RegisterMenuCommand(MenuCommand* command);
 void UnregisterMenuCommand(UINT id);
