@@ -633,6 +633,20 @@ TEST_F(ZelmarinExe, ALetterSelectsTheItemOfTheOpenedMenuThatBeginsWithIt) {
   }
 }
 
+// The help window opens in the middle of the screen's work area, as the Linux build's does.
+TEST_F(ZelmarinExe, TheHelpWindowOpensInTheMiddleOfTheScreen) {
+  Click(edit1_);
+  ASSERT_TRUE(WaitUntil([&] { return HasFocus(edit1_); }));
+  Key(VK_F1);
+  HWND help = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (help = ShownWindow(L"Зелмарин — помощь")) != nullptr; }));
+  RECT work{}, r{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  GetWindowRect(help, &r);
+  EXPECT_LE(std::abs((r.left + r.right) - (work.left + work.right)), 1) << r.left << " " << r.right;
+  EXPECT_LE(std::abs((r.top + r.bottom) - (work.top + work.bottom)), 1) << r.top << " " << r.bottom;
+}
+
 // The radio buttons of the functions panel show the panel's colour round their circles.
 TEST_F(ZelmarinExe, TheRadioButtonsSitOnThePanelsColour) {
   Key(VK_F10);

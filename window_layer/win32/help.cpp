@@ -396,8 +396,16 @@ HelpWindowState* HelpWindow() {
   // The state is in place before the window's first message.
   HelpWindowState& s = *state;
   help = std::move(state);
-  s.window = CreateWindowExW(0, L"ZelmarinHelp", L"", style, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                             frame.bottom - frame.top, nullptr, nullptr, layer::win32::Instance(), nullptr);
+  // It opens in the middle of the work area of the screen that shows the active window,
+  // as the Qt back-end's window is placed, and stays where the user puts it afterwards.
+  MONITORINFO screen{};
+  screen.cbSize = sizeof screen;
+  GetMonitorInfoW(MonitorFromWindow(GetActiveWindow(), MONITOR_DEFAULTTOPRIMARY), &screen);
+  const RECT& work = screen.rcWork;
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  s.window = CreateWindowExW(0, L"ZelmarinHelp", L"", style, work.left + (work.right - work.left - width) / 2,
+                             work.top + (work.bottom - work.top - height) / 2, width, height, nullptr, nullptr,
+                             layer::win32::Instance(), nullptr);
   if (s.window == nullptr) {
     help.reset();
     return nullptr;
