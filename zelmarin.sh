@@ -4,15 +4,18 @@
 #   ./zelmarin.sh test                install that and the test tools, build everything, run every test headless,
 #                                     the window tests in a sanitizer build and the Windows
 #                                     build's under Wine too
-#   ./zelmarin.sh windows             install the Windows tools, cross-build the core and its tests
+#   ./zelmarin.sh windows             install the Windows tools, cross-build the program, the core and
+#                                     their tests (the core's listing of results from a Linux
+#                                     build of the core alone, for the test that compares them)
 #   ./zelmarin.sh bench [--build-only]   install that and Google Benchmark, build the benchmarks, run each one
 #   ./zelmarin.sh fuzz [SECONDS [ARG...]]   install clang, build the fuzzer and run it (600 s unless
 #                                     told; the ARGs go to the fuzzer)
 #   ./zelmarin.sh soak [MINUTES]      long random sessions of the windows under the sanitizers
 # As root the missing Debian packages are installed with apt-get; as another user the
 # script prints the apt-get command and stops. The build goes to ${ZELMARIN_BUILD_DIR:-build}
-# (the Windows build's to ${ZELMARIN_WINDOWS_BUILD_DIR:-<that>-windows}, the fuzzer's to
-# build-fuzz/).
+# (the Windows build's to ${ZELMARIN_WINDOWS_BUILD_DIR:-<that>-windows}, the windows
+# command's Linux build of the core to ${ZELMARIN_CORE_BUILD_DIR:-<that>-core}, the
+# fuzzer's to build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,16 +27,26 @@ JOBS=${ZELMARIN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 BUILD_PACKAGES=(
   cmake ninja-build            # the build system
 )
+# The Linux build's compiler: run, test, bench, windows (the Linux build of the core,
+# whose results the Windows build's are compared with).
+COMPILER_PACKAGES=(
+  g++                          # the C++20 compiler
+)
 # Building and running the program: run, test, bench.
 PROGRAM_PACKAGES=(
-  g++                          # the C++20 compiler
   qt6-base-dev                 # Qt 6 Widgets, with its window-system plugins (X11, offscreen)
   qt6-wayland                  # Qt's Wayland platform, for a Wayland session without an X display
   libxcb1-dev                  # XCB: the window layer reads the frames the X11 window manager states
   libwayland-dev               # the Wayland client library: the window layer asks a Wayland display for its seat
   qt6-translations-l10n        # Qt's own texts in Russian (such as the fields' context menu), read at run time
-  fonts-liberation             # Liberation Sans, Serif and Mono, drawn for the forms' Windows font families
   fonts-dejavu-core            # DejaVu Sans, for any other family a form names
+)
+# The metric-compatible faces of the forms' Windows font families: run, test, bench,
+# windows. The Linux build draws Arial, "MS Sans Serif", Times New Roman and Courier New
+# with them; the Wine prefix of the Windows tests maps Arial, Times New Roman and Courier
+# New to them (without them Wine's stand-in cuts texts off, "радианы" among them).
+FONT_PACKAGES=(
+  fonts-liberation             # Liberation Sans, Serif and Mono
 )
 # A headless X server: test, bench, windows (Wine needs a display even for console programs).
 X_SERVER_PACKAGES=(
@@ -45,9 +58,13 @@ X_TOOLS_PACKAGES=(
   x11-utils                    # xwininfo, xprop: the windows' names, state and properties
   libx11-dev                   # Xlib, for the test programs and the stopwatch that talk to the server
 )
+# GoogleTest for the Linux build's tests: test, windows (the program that lists the
+# core's results is built on it).
+GTEST_PACKAGES=(
+  libgtest-dev libgmock-dev    # GoogleTest and GoogleMock
+)
 # The tests: test.
 TEST_PACKAGES=(
-  libgtest-dev libgmock-dev    # GoogleTest and GoogleMock
   python3                      # tools/include_cycles.py: the window layer's include graph
   locales                      # ru_RU.UTF-8, the locale with a decimal comma that tests also run under
   openbox                      # a real window manager on the X server
@@ -70,7 +87,7 @@ TEST_PACKAGES=(
   at-spi2-core                 # the accessibility bus and registry on the session bus
   python3-pyatspi gir1.2-atspi-2.0   # a screen reader's view of the program over AT-SPI
 )
-# The Windows build of the core and its tests: test, windows.
+# The Windows build of the program, the core and their tests: test, windows.
 WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix   # the mingw-w64 cross compiler, with posix threads
   googletest                   # GoogleTest's sources, built for Windows
@@ -123,17 +140,32 @@ configure() {
 }
 
 WINDOWS_BUILD_DIR=${ZELMARIN_WINDOWS_BUILD_DIR:-$BUILD_DIR-windows}
+CORE_BUILD_DIR=${ZELMARIN_CORE_BUILD_DIR:-$BUILD_DIR-core}
+
+# The core's results for a fixed sequence of arguments, listed by the Linux build in
+# $1/core_results.txt, for the Windows build's test that compares its own listing with it.
+list_core_results() {
+  "$1"/tests/core/core_results_listing 20000 >"$1/core_results.txt"
+}
+
+# The Linux build of the core alone, in a folder of its own (no Qt needed), and its listing.
+core_reference() {
+  cmake -S . -B "$CORE_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMARIN_WITH_UI=OFF \
+        -DZELMARIN_WITH_TESTS=ON -DZELMARIN_WITH_BENCHMARKS=OFF >/dev/null
+  cmake --build "$CORE_BUILD_DIR" -j "$JOBS" --target core_results_listing
+  list_core_results "$CORE_BUILD_DIR"
+}
 
 # The Windows cross build of the program (the window layer's Win32 back-end), the core and
 # their tests, options set explicitly as configure does: optimised as the Linux build,
 # without its debug information, which takes the cross compiler a third of its time.
-# An argument names a listing of the core's results from the Linux build, which a test of
-# the Windows build compares with its own.
+# The argument names the listing of the core's results from the Linux build, which a test
+# of the Windows build compares with its own.
 build_windows() {
   cmake -S . -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
         -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DZELMARIN_WITH_UI=ON -DZELMARIN_WITH_TESTS=ON \
-        "-DZELMARIN_REFERENCE_CORE_RESULTS=${1:-}" >/dev/null
+        "-DZELMARIN_REFERENCE_CORE_RESULTS=$1" >/dev/null
   cmake --build "$WINDOWS_BUILD_DIR" -j "$JOBS"
 }
 
@@ -158,31 +190,34 @@ case "${1:-run}" in
       echo "zelmarin.sh run: no graphical display (DISPLAY or WAYLAND_DISPLAY is not set): start it in a desktop session, or use ./zelmarin.sh test" >&2
       exit 2
     fi
-    install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${COMPILER_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${FONT_PACKAGES[@]}"
     configure -DZELMARIN_WITH_TESTS=OFF -DZELMARIN_WITH_BENCHMARKS=OFF
     cmake --build "$BUILD_DIR" -j "$JOBS" --target zelmarin
     exec "$BUILD_DIR/zelmarin/zelmarin"
     ;;
   test)
-    install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" \
-                    "${X_TOOLS_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${COMPILER_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" \
+                    "${FONT_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" "${X_TOOLS_PACKAGES[@]}" \
+                    "${GTEST_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
     install_comma_locale
     configure -DZELMARIN_WITH_TESTS=ON -DZELMARIN_WITH_BENCHMARKS=OFF
     cmake --build "$BUILD_DIR" -j "$JOBS"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
-    "$BUILD_DIR"/tests/core/core_results_listing 20000 >"$BUILD_DIR/core_results.txt"
+    list_core_results "$BUILD_DIR"
     sanitizer_test
     build_windows "$(cd "$BUILD_DIR" && pwd)/core_results.txt"
     tools/wine/wine_ctest.sh "$WINDOWS_BUILD_DIR" -j "$JOBS"
     ;;
   windows)
-    install_missing "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}"
-    build_windows
+    install_missing "${BUILD_PACKAGES[@]}" "${COMPILER_PACKAGES[@]}" "${GTEST_PACKAGES[@]}" \
+                    "${WINDOWS_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}"
+    core_reference
+    build_windows "$(cd "$CORE_BUILD_DIR" && pwd)/core_results.txt"
     echo "Windows build in $WINDOWS_BUILD_DIR: zelmarin/zelmarin.exe, zelmarin-*-windows-x64.zip; its tests: tools/wine/wine_ctest.sh $WINDOWS_BUILD_DIR"
     ;;
   bench)
-    install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" \
-                    "${X_TOOLS_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${COMPILER_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${FONT_PACKAGES[@]}" \
+                    "${X_SERVER_PACKAGES[@]}" "${X_TOOLS_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
     configure -DZELMARIN_WITH_TESTS=OFF -DZELMARIN_WITH_BENCHMARKS=ON
     cmake --build "$BUILD_DIR" -j "$JOBS"
     [[ ${2:-} == --build-only ]] && exit 0
@@ -193,8 +228,8 @@ case "${1:-run}" in
     exec fuzz/run_fuzzer.sh "${2:-600}" "${@:3}"
     ;;
   soak)
-    install_missing "${BUILD_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" \
-                    "${X_TOOLS_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${COMPILER_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${FONT_PACKAGES[@]}" \
+                    "${X_SERVER_PACKAGES[@]}" "${X_TOOLS_PACKAGES[@]}" "${GTEST_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     install_comma_locale
     ZELMARIN_SANITIZE_BUILD_DIR=$SANITIZE_BUILD_DIR exec tests/ui/random_session/soak.sh "${2:-20}"
     ;;
