@@ -125,65 +125,8 @@ TEST_F(MainWindowTest, TheWindowCanNeitherBeMaximisedNorResized) {
   EXPECT_EQ(zelmarin->Window()->minimumSize(), zelmarin->Window()->maximumSize());
 }
 
-// ---- The state table ----
-
-// One event of the main window with what it leaves: where the focus is, the colours of
-// the inputs ('W' white, 'S' shadow) and ActiveInput.
-struct StateRow {
-  const char* event;
-  std::function<void(FormDriver&)> before;  // brings the window into a telling state first
-  std::function<void(FormDriver&)> act;
-  const char* focus;
-  char edit1, edit2;
-  int activeInput;
-};
-
-TColor ColourOf(char code) { return code == 'W' ? clWhite : clBtnShadow; }
-
-void StartInTheSecondInput(FormDriver& ui) { ui.Press(Qt::Key_Down); }
-void Nothing(FormDriver&) {}
-
-TEST_F(MainWindowTest, StateTable) {
-  // clang-format off
-  const StateRow rows[] = {
-      {"window created", Nothing, Nothing, "Edit1", 'W', 'S', 1},
-      {"click in Edit1", StartInTheSecondInput, [](FormDriver& ui) { ui.Click("Edit1"); }, "Edit1", 'W', 'S', 1},
-      {"click in Edit2", Nothing, [](FormDriver& ui) { ui.Click("Edit2"); }, "Edit2", 'S', 'W', 2},
-      {"Down arrow in Edit1", Nothing, [](FormDriver& ui) { ui.Press(Qt::Key_Down); }, "Edit2", 'S', 'W', 2},
-      {"Up arrow in Edit2", StartInTheSecondInput, [](FormDriver& ui) { ui.Press(Qt::Key_Up); }, "Edit1", 'W', 'S', 1},
-      // Edit1 keeps its colour: white from the start.
-      {"Up arrow in EditResult", [](FormDriver& ui) { ui.Focus("EditResult"); },
-       [](FormDriver& ui) { ui.Press(Qt::Key_Up); }, "Edit2", 'W', 'W', 2},
-      {"Up arrow in EditResult after Down", [](FormDriver& ui) { ui.Press(Qt::Key_Down); ui.Focus("EditResult"); },
-       [](FormDriver& ui) { ui.Press(Qt::Key_Up); }, "Edit2", 'S', 'W', 2},
-      {"C first row", StartInTheSecondInput, [](FormDriver& ui) { ui.Click("Button4"); }, "Edit1", 'W', 'S', 1},
-      {"C second row", Nothing, [](FormDriver& ui) { ui.Click("Button6"); }, "Edit2", 'S', 'W', 2},
-      {"/-/ first row", StartInTheSecondInput, [](FormDriver& ui) { ui.Click("Button5"); }, "Edit1", 'W', 'S', 1},
-      {"/-/ second row", Nothing, [](FormDriver& ui) { ui.Click("Button7"); }, "Edit2", 'S', 'W', 2},
-      // A focus move by itself changes neither the colours nor ActiveInput.
-      {"Tab from Edit1 to Edit2", Nothing, [](FormDriver& ui) { ui.Press(Qt::Key_Tab); }, "Edit2", 'W', 'S', 1},
-      {"click on a store button", Nothing, [](FormDriver& ui) { ui.Click("Button1"); }, "Button1", 'W', 'S', 1},
-      // Nor does leaving the operation box, also when its text is one of its items that
-      // was typed there rather than picked.
-      {"Tab into the operation box holding a typed operator and on",
-       [](FormDriver& ui) { ui.Focus("ComboBox1"); ui.Type("+"); ui.Focus("ComboBox1"); },
-       [](FormDriver& ui) { ui.Press(Qt::Key_Tab); }, "EditResult", 'S', 'W', 2},
-      {"click into the operation box holding a typed operator, then to a button",
-       [](FormDriver& ui) { ui.Focus("ComboBox1"); ui.Type("*"); ui.Click("ComboBox1", 5, 10); },
-       [](FormDriver& ui) { ui.Focus("Button4"); }, "Button4", 'S', 'W', 2},
-  };
-  // clang-format on
-  for (const StateRow& row : rows) {
-    SCOPED_TRACE(row.event);
-    Restart();
-    row.before(ui);
-    row.act(ui);
-    EXPECT_EQ(ui.FocusedName(), row.focus);
-    EXPECT_EQ(ui.Color("Edit1"), ColourOf(row.edit1));
-    EXPECT_EQ(ui.Color("Edit2"), ColourOf(row.edit2));
-    EXPECT_EQ(CalcState.ActiveInput, row.activeInput);
-  }
-}
+// The state table of the focus and colour rule is a group of cases of the table that both
+// back-ends run (tests/window_cases/).
 
 // ---- Other effects of the handlers ----
 

@@ -1,6 +1,6 @@
-// The running calculation in Edit1, driven by real keys: key scripts with what they
-// leave, every cell of the transition table, the events of the other handlers that
-// touch the running state, the failures that escape and the keys that are discarded.
+// The running calculation in Edit1, driven by real keys (its key scripts are cases of the
+// table that both back-ends run, tests/window_cases/): every cell of the transition table, the events of the other
+// handlers that touch the running state, the failures that escape and the keys that are discarded.
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,77 +19,8 @@ class RunningCalculationTest : public ProgramTest {
  protected:
 };
 
-// ---- Key scripts ----
-
-struct Script {
-  const char* keys;  // typed into Edit1 from the start; "\r" Enter, "\b" Backspace
-  const char* edit1;
-  const char* label;
-  const char* focus;
-  std::vector<std::string> shown;
-};
-
-TEST_F(RunningCalculationTest, KeyScripts) {
-  // clang-format off
-  const Script scripts[] = {
-      {"12", "12", "", "Edit1", {}},
-      {"2+3", "3", "+", "Edit1", {}},
-      // No precedence: each operator applies the pending one first.
-      {"2+3*", "5", "*", "Edit1", {}},
-      {"2+3*4\r", "20", "", "Edit1", {}},
-      // In state Operator the left operand is the right one too.
-      {"5+\r", "10", "", "Edit1", {}},
-      // A second operator right after the first is ignored.
-      {"5+*", "5", "+", "Edit1", {}},
-      {"5+*3\r", "8", "", "Edit1", {}},
-      // After Enter an operator continues from the shown total.
-      {"5+5\r-4\r", "6", "", "Edit1", {}},
-      // Backspace edits the shown total; the next digit still replaces the text.
-      {"12+3\r\b", "1", "", "Edit1", {}},
-      {"12+3\r\b7", "7", "", "Edit1", {}},
-      // Space clears the entry and keeps the pending operator.
-      {"9-5 2\r", "7", "", "Edit1", {}},
-      {"9-5 ", "", "-", "Edit1", {}},
-      // A comma right after an operator starts the right operand as "0,".
-      {"3+,5\r", "3,5", "", "Edit1", {}},
-      {"3+.", "0,", "+", "Edit1", {}},
-      {"1.5*2\r", "3", "", "Edit1", {}},
-      {"0,1+0,2\r", "0,3", "", "Edit1", {}},
-      {"7/2\r", "3,5", "", "Edit1", {}},
-      {"1,5,,", "1,5", "", "Edit1", {}},
-      // An operator on an empty field changes nothing but the label.
-      {"+", "", "", "Edit1", {}},
-      {"5+ *", "", "+", "Edit1", {}},
-      {"5+ *3\r", "8", "", "Edit1", {}},
-      // Enter with nothing pending: on to the operation box.
-      {"12\r", "12", "", "ComboBox1", {}},
-      {"\r", "", "", "ComboBox1", {}},
-      // Enter on an empty field with an operator pending: the message, the operation is dropped.
-      {"5+ \r", "", "", "ComboBox1", {kNoDigitsBox}},
-      // A refused division gives 0 as the new total.
-      {"8/0\r", "0", "", "Edit1", {kDivisionByZeroBox}},
-      {"8/0+", "0", "+", "Edit1", {kDivisionByZeroBox}},
-      {"8/0+3\r", "3", "", "Edit1", {kDivisionByZeroBox}},
-      // Discarded: '%', '^', '=', letters, Escape.
-      {"5%^=aEe\x1b" "2", "52", "", "Edit1", {}},
-      // The maximum length of a typed text is 22 characters.
-      {"12345678901234567890123", "1234567890123456789012", "", "Edit1", {}},
-  };
-  // clang-format on
-  for (const Script& s : scripts) {
-    SCOPED_TRACE(std::string("keys '") + s.keys + "'");
-    Restart();
-    ui.Type(s.keys);
-    EXPECT_EQ(ui.Text("Edit1"), s.edit1);
-    EXPECT_EQ(ui.Text("Label1"), s.label);
-    EXPECT_EQ(ui.FocusedName(), s.focus);
-    EXPECT_EQ(TextsOf(dialogs.messages), s.shown);
-    const bool toTheBox = std::string(s.focus) == "ComboBox1";
-    EXPECT_EQ(ui.Color("Edit1"), toTheBox ? clBtnShadow : clWhite);
-    EXPECT_EQ(ui.Color("Edit2"), clBtnShadow);
-    EXPECT_EQ(CalcState.ActiveInput, 1);
-  }
-}
+// The key scripts of the running calculation are cases of the table that both back-ends
+// run (tests/window_cases/).
 
 TEST_F(RunningCalculationTest, EveryKeyMakesTheFirstInputActiveAndEveryWriteTheResultStale) {
   struct Case {

@@ -245,62 +245,8 @@ TEST_F(TwoOperandTest, EachTriggerLeavesTheInputsAsItsHandlerSays) {
   }
 }
 
-// ---- The keyboard flow, start to result, no mouse ----
-
-struct FlowStep {
-  std::function<void(FormDriver&)> act;
-  const char* what;
-  const char* focus;
-  const char* edit1;
-  const char* box;
-  const char* edit2;
-  const char* result;
-  TColor resultColour;
-  char edit1Colour, edit2Colour;
-  int activeInput;
-  std::vector<std::string> shown;
-};
-
-std::function<void(FormDriver&)> Keys(const char* keys) {
-  return [keys](FormDriver& ui) { ui.Type(keys); };
-}
-std::function<void(FormDriver&)> Key(int qtKey) {
-  return [qtKey](FormDriver& ui) { ui.Press(qtKey); };
-}
-
-TEST_F(TwoOperandTest, KeyboardFlowFromTheFirstValueToTheResult) {
-  // clang-format off
-  const FlowStep steps[] = {
-      {Keys("12.5"), "first value, '.' for the comma", "Edit1", "12,5", "", "", "", clMaroon, 'W', 'S', 1, {}},
-      {Keys("\r"), "Enter: on to the operation box", "ComboBox1", "12,5", "", "", "", clMaroon, 'S', 'S', 1, {}},
-      {Keys("7"), "digits are no operation", "ComboBox1", "12,5", "", "", "", clMaroon, 'S', 'S', 1, {}},
-      {Keys("/"), "an operator: on to the second value", "Edit2", "12,5", "/", "", "", clMaroon, 'S', 'W', 2, {}},
-      {Keys("2\r"), "second value and Enter", "EditResult", "12,5", "/", "2", "6,25", clAqua, 'S', 'S', 3, {}},
-      {Key(Qt::Key_Up), "Up: back to the second value", "Edit2", "12,5", "/", "2", "6,25", clAqua, 'S', 'W', 2, {}},
-      {Keys("\b0\r"), "division by zero keeps the result", "Edit2", "12,5", "/", "0", "6,25", clAqua, 'S', 'S', 2, {kDivisionByZeroBox}},
-      {Keys("\b4"), "a change makes the result stale", "Edit2", "12,5", "/", "4", "6,25", clMaroon, 'S', 'W', 2, {}},
-      {Key(Qt::Key_Up), "Up: to the first value", "Edit1", "12,5", "/", "4", "6,25", clMaroon, 'W', 'S', 1, {}},
-      {Keys("\b\b\b\b3\r"), "a new first value, Enter", "ComboBox1", "3", "", "4", "6,25", clMaroon, 'S', 'S', 1, {}},
-      {Keys("*"), "an operator into the emptied box", "Edit2", "3", "*", "4", "6,25", clMaroon, 'S', 'W', 2, {}},
-      {Keys("\r"), "Enter", "EditResult", "3", "*", "4", "12", clAqua, 'S', 'S', 3, {}},
-  };
-  // clang-format on
-  for (const FlowStep& s : steps) {
-    SCOPED_TRACE(s.what);
-    dialogs.messages.clear();
-    s.act(ui);
-    EXPECT_EQ(ui.FocusedName(), s.focus);
-    EXPECT_EQ(ui.Text("Edit1"), s.edit1);
-    EXPECT_EQ(ui.Text("ComboBox1"), s.box);
-    EXPECT_EQ(ui.Text("Edit2"), s.edit2);
-    EXPECT_EQ(ui.Text("EditResult"), s.result);
-    EXPECT_EQ(ui.Color("EditResult"), s.resultColour);
-    EXPECT_EQ(ui.Color("Edit1"), Expected(s.edit1Colour, clWhite));
-    EXPECT_EQ(ui.Color("Edit2"), Expected(s.edit2Colour, clWhite));
-    EXPECT_EQ(CalcState.ActiveInput, s.activeInput);
-    EXPECT_EQ(TextsOf(dialogs.messages), s.shown);
-  }
-}
+// The keyboard flow from the first value to the result is a case of the table that both
+// back-ends run (tests/window_cases/).
 
 TEST_F(TwoOperandTest, AfterAFailureTheWindowTakesTheNextKeyAndTheFirstValueStaysStored) {
   ui.Type("7\r+");

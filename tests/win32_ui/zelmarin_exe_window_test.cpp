@@ -1,6 +1,7 @@
 // zelmarin.exe driven as a user drives it (tests/win32_ui/exe_driver.h): each case starts
 // the program, clicks and types with SendInput and reads the controls back, found by the
-// names the program gives them.
+// names the program gives them. The shared table of window cases runs in the same
+// program (window_cases_driver.cpp).
 //
 //   zelmarin_exe_window_test PATH_OF_ZELMARIN_EXE
 

@@ -26,9 +26,26 @@ TEdit::TEdit(TControl* parent, std::string name) : TControl(parent, std::move(na
 
 std::string TEdit::Text() const { return Narrow(WindowText(Widget()->hwnd)); }
 
+// The system's write shows the text from its first character with the caret at the
+// start; the caret then goes after the end when the whole text is in view (edit.h).
 void TEdit::SetText(const std::string& text) {
   if (text == Text()) return;
-  SetWindowTextW(Widget()->hwnd, Wide(text).c_str());
+  HWND hwnd = Widget()->hwnd;
+  SetWindowTextW(hwnd, Wide(text).c_str());
+  const std::wstring shown = WindowText(hwnd);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const LRESULT margins = SendMessageW(hwnd, EM_GETMARGINS, 0, 0);
+  HDC dc = GetDC(hwnd);
+  HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+  SelectObject(dc, previous);
+  ReleaseDC(hwnd, dc);
+  if (size.cx <= client.right - LOWORD(margins) - HIWORD(margins) - 1) {
+    const auto end = static_cast<WPARAM>(shown.size());
+    SendMessageW(hwnd, EM_SETSEL, end, static_cast<LPARAM>(end));
+  }
 }
 
 void TEdit::ApplyMaxLength() {
