@@ -100,15 +100,26 @@ inline UnitFlags HeldFlags() noexcept {
 
 // Sets the flags of both units to exactly `flags`; the rest of the x87 environment (the
 // control word, the register tags) stays as it is now. fnstenv masks every x87 fault as
-// it stores, and fldenv loads the stored control word back with the flags.
+// it stores, and fldenv loads the stored control word back with the flags. The store, the
+// change and the load are one asm statement: the environment holds the register tags,
+// and a value the compiler pushed onto or popped off the x87 stack between a store and a
+// load of its own would be lost (its register marked empty again) or left as garbage.
 inline void RestoreFlags(UnitFlags flags) noexcept {
   struct {
     unsigned short control, reserved1, status, reserved2;
     unsigned char rest[20];
   } environment;
-  asm volatile("fnstenv %0" : "=m"(environment) : : "memory");
-  environment.status = static_cast<unsigned short>((environment.status & ~kAllFlags) | (flags.x87 & kAllFlags));
-  asm volatile("fldenv %0" : : "m"(environment) : "memory");
+  const unsigned short x87 = flags.x87 & kAllFlags;
+  asm volatile(
+      "fnstenv %[environment]\n\t"
+      "movw %[status_word], %%ax\n\t"
+      "andw $0xFFC0, %%ax\n\t"
+      "orw %[flags], %%ax\n\t"
+      "movw %%ax, %[status_word]\n\t"
+      "fldenv %[environment]"
+      : [environment] "=m"(environment), [status_word] "+m"(environment.status)
+      : [flags] "r"(x87)
+      : "ax", "memory");
   unsigned mxcsr;
   asm volatile("stmxcsr %0" : "=m"(mxcsr) : : "memory");
   mxcsr = (mxcsr & ~kAllFlags) | (flags.sse & kAllFlags);

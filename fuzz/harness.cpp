@@ -63,10 +63,22 @@ std::uint64_t ControlSettings() {
 }
 
 void SetAllFlags(bool raised) {
+  // Stored, changed and loaded in one asm statement, so that no x87 value the compiler
+  // keeps on the register stack is pushed or popped in between (the environment holds
+  // the register tags): raised, the six flags are set; cleared, the whole low byte (the
+  // flags, the stack fault and the error summary).
   X87Environment environment;
-  asm volatile("fnstenv %0" : "=m"(environment));
-  environment.status = raised ? (environment.status | kAllFlags) : (environment.status & ~0xFFu);
-  asm volatile("fldenv %0" : : "m"(environment));
+  const std::uint16_t set = raised ? kAllFlags : 0, keep = raised ? 0xFFFF : 0xFF00;
+  asm volatile(
+      "fnstenv %[environment]\n\t"
+      "movw %[status_word], %%ax\n\t"
+      "andw %[keep], %%ax\n\t"
+      "orw %[set], %%ax\n\t"
+      "movw %%ax, %[status_word]\n\t"
+      "fldenv %[environment]"
+      : [environment] "=m"(environment), [status_word] "+m"(environment.status)
+      : [keep] "r"(keep), [set] "r"(set)
+      : "ax", "memory");
   unsigned mxcsr;
   asm volatile("stmxcsr %0" : "=m"(mxcsr));
   mxcsr = raised ? (mxcsr | kAllFlags) : (mxcsr & ~kAllFlags);
