@@ -21,6 +21,7 @@
 #include "window_layer/application.h"
 #include "window_layer/dispatch.h"
 #include "window_layer/menu.h"
+#include "window_layer/qt/frame_extents.h"
 #include "zelmarin/except_class.h"
 #include "zelmarin/program_forms.h"
 #include "zelmarin1/main_window.h"
@@ -292,11 +293,39 @@ void DesktopUser::ActivateAsTheCompositorWould(QPoint screen) {
   Sync();
 }
 
+void DesktopUser::WaitUntilInPlace(const std::string& form) {
+  const Window window = XWindowOf(form);
+  if (window == 0) return;
+  FrameGeometry drawn;
+  QRect record, client;
+  bool awaited = false;
+  if (!WaitUntilX(
+          [&] {
+            drawn = Frame(window);
+            OnProgram([&] {
+              TForm* f = FormNamed(form);
+              if (f == nullptr) return;
+              awaited = layer::FrameAwaited(f->Window());
+              record = QRect(f->OuterLeft(), f->OuterTop(), f->OuterWidth(), f->OuterHeight());
+              client = f->Window()->geometry();
+            });
+            return !awaited && record == drawn.outer;
+          },
+          form + " stands where the program placed it")) {
+    ADD_FAILURE() << "the frame on the X server " << ::testing::PrintToString(drawn.outer) << " (client "
+                  << ::testing::PrintToString(drawn.client) << ", frame " << drawn.left << "," << drawn.right << ","
+                  << drawn.top << "," << drawn.bottom << "), the program's record " << ::testing::PrintToString(record)
+                  << " (client " << ::testing::PrintToString(client) << ")"
+                  << (awaited ? ", the frame still awaited" : "");
+  }
+}
+
 void DesktopUser::ClickAndWait(const std::string& form, const std::string& control) {
   {
     std::lock_guard lock(KeysLock);
     Releases.clear();
   }
+  WaitUntilInPlace(form);
   const QPoint at = CentreOf(form, control);
   Click(at);
   if (!WaitUntil(
@@ -382,6 +411,7 @@ void DesktopUser::ChooseMenu(const std::string& itemName) {
       return Entry{};
     });
   };
+  WaitUntilInPlace("zelmarin");
   Entry entry = entryOf(itemName);
   if (!entry.shown) {
     // An item of a submenu: open the submenu from the bar first.
@@ -559,7 +589,9 @@ void DesktopUser::Sync() {
 
 namespace {
 TExceptClass TestExceptClass;
-}
+// Where the main window's frame was placed before its first showing.
+QPoint DesignedPlace;
+}  // namespace
 
 void DesktopTest::SetUp() {
   SetFailureHook([](TObject* sender, const Exception& e) { TestExceptClass.HandleException(sender, e); });
@@ -569,6 +601,7 @@ void DesktopTest::SetUp() {
   }
   ForgetReceivedKeys();
   CreateProgramForms();
+  DesignedPlace = QPoint(zelmarin->OuterLeft(), zelmarin->OuterTop());
   zelmarin->Show();
 }
 
@@ -592,6 +625,11 @@ void DesktopTest::RunAsUser(const std::function<void(DesktopUser&)>& scenario) {
         // The main window is on the screen and active before the user starts.
         const Window main = desktop.WaitForWindow("zelmarin");
         desktop.WaitUntilX([&] { return desktop.ActiveWindow() == main; }, "the main window is active");
+        // Where the window manager states the frame only after the map, the program
+        // moves the window once more then; the user starts once it stands there.
+        desktop.WaitUntilX([&] { return desktop.Frame(main).outer.topLeft() == DesignedPlace; },
+                           "the main window stands at its designed place");
+        desktop.WaitUntilInPlace("zelmarin");
         scenario(desktop);
       }
       // Whatever the scenario left open goes away, so that every modal loop ends.

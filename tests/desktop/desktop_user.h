@@ -95,7 +95,14 @@ class DesktopUser {
   void MoveMouse(QPoint screen);
   QPoint Pointer();  // where the X server has the pointer
   void Click(QPoint screen);
-  void Click(const std::string& form, const std::string& control) { Click(CentreOf(form, control)); }
+  void Click(const std::string& form, const std::string& control) {
+    WaitUntilInPlace(form);
+    Click(CentreOf(form, control));
+  }
+  // Waits until the form's window stands where the program placed it: a person clicks
+  // into a window that stands still, and a window manager that states the frame only
+  // after the map moves the window once more (the program places it again then).
+  void WaitUntilInPlace(const std::string& form);
   // Clicks a control and waits until the program has the click: a window manager that
   // activates windows on a click holds the click back while it does, and a key typed
   // meanwhile would overtake it, as it would a very fast user's.

@@ -162,8 +162,12 @@ class Announcements:
 
 def main():
     program = sys.argv[1]
-    process = subprocess.Popen([program], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    # The listener is on the bus before the program starts, as a screen reader is: the
+    # program learns at its start which events anyone listens to and sends only those, so
+    # a listener registered while it starts may go unheard by it.
     heard = Announcements()
+    pump()
+    process = subprocess.Popen([program], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     try:
         app = wait_until(lambda: find_program(process.pid), "the program is on the accessibility bus")
         if app is None:
@@ -296,8 +300,9 @@ def running_calculation(heard, node, press):
             label = node("Ожидающая операция")
             if text_of(label) != shown:
                 fail(f"after {step} the operator's text is {text_of(label)!r}, expected {shown!r}")
-            if shown and not heard.find("text", "Ожидающая операция", shown):
-                fail(f"after {step} the operator's text {shown!r} was not announced")
+            if shown:
+                wait_until(lambda: heard.find("text", "Ожидающая операция", shown),
+                           f"after {step} the operator's text {shown!r} is announced")
         wait_until(lambda: text_of(node("Первое число")) == number, f"the first input shows {number} after {step}")
         if heard.find("focus", ""):
             fail(f"{step} moved the focus: {heard.find('focus', '')}")

@@ -461,6 +461,7 @@ TEST_F(WindowManagerTest, HelpWindowIsTitledByItsFileAndGoesBackAndForwardOverIt
     const Window main = user.WaitForWindow("zelmarin");
     user.ChooseMenu("Hlp");
     const Window help = user.WaitForWidget("HelpWindow");
+    ASSERT_NE(help, 0u) << "the help window did not open";
     EXPECT_EQ(user.Utf8Property(help, "_NET_WM_NAME"), "Зелмарин — помощь");
     const std::vector<long> icon = user.Cardinals(help, "_NET_WM_ICON");
     EXPECT_TRUE(icon.size() > 2 && icon == user.Cardinals(main, "_NET_WM_ICON"))
@@ -526,14 +527,6 @@ struct ReturnCase {
 };
 
 TEST_F(WindowManagerTest, TheKeyboardIsBackInItsFieldWhenAModalWindowCloses) {
-  // KWin decides where the keyboard goes when a window closes from the input it saw, and
-  // in its Wayland session the user's input reaches the program past it (XTest): after a
-  // message box it gives the keyboard to no window of the program there. Not checked
-  // under KWin.
-  if (const char* session = std::getenv("ZELMARIN_DESKTOP_SESSION");
-      session != nullptr && std::string(session) == "kwin") {
-    GTEST_SKIP() << "KWin does not see the input that closes the box";
-  }
   static const WayToClose kEnter{"Enter", [](DesktopUser& user, Window) { user.Type("\r"); }};
   static const WayToClose& kCloseButton = kWaysToClose[1];
   static const WayToClose& kAltF4 = kWaysToClose[2];
