@@ -589,8 +589,6 @@ void DesktopUser::Sync() {
 
 namespace {
 TExceptClass TestExceptClass;
-// Where the main window's frame was placed before its first showing.
-QPoint DesignedPlace;
 }  // namespace
 
 void DesktopTest::SetUp() {
@@ -601,7 +599,6 @@ void DesktopTest::SetUp() {
   }
   ForgetReceivedKeys();
   CreateProgramForms();
-  DesignedPlace = QPoint(zelmarin->OuterLeft(), zelmarin->OuterTop());
   zelmarin->Show();
 }
 
@@ -626,9 +623,7 @@ void DesktopTest::RunAsUser(const std::function<void(DesktopUser&)>& scenario) {
         const Window main = desktop.WaitForWindow("zelmarin");
         desktop.WaitUntilX([&] { return desktop.ActiveWindow() == main; }, "the main window is active");
         // Where the window manager states the frame only after the map, the program
-        // moves the window once more then; the user starts once it stands there.
-        desktop.WaitUntilX([&] { return desktop.Frame(main).outer.topLeft() == DesignedPlace; },
-                           "the main window stands at its designed place");
+        // moves the window once more then; the user starts once it stands still.
         desktop.WaitUntilInPlace("zelmarin");
         scenario(desktop);
       }

@@ -396,11 +396,16 @@ TEST_F(WindowManagerTest, DesignedPlaceDockingAndCentringCountTheOuterFrames) {
       });
     };
     // The window manager may still be laying out its frame when the window is first
-    // viewable (fluxbox sizes it in steps): the place is read once frame and program
-    // agree on it.
+    // viewable (fluxbox sizes it in steps), and where it states the frame only after the
+    // map the window moves there once more: the place is read once frame and program
+    // agree on it there.
     FrameGeometry frame = user.Frame(main);
-    user.WaitUntilX([&] { return (frame = user.Frame(main)).outer == record(); },
-                    "the program counts the frame the window manager drew");
+    user.WaitUntilX(
+        [&] {
+          frame = user.Frame(main);
+          return frame.outer == record() && frame.outer.topLeft() == QPoint(191, 109);
+        },
+        "the program counts the frame the window manager drew at the designed place");
     EXPECT_EQ(frame.outer.topLeft(), QPoint(191, 109))
         << "client at " << frame.client.x() << "," << frame.client.y() << ", frame "
         << ::testing::PrintToString(frame.outer) << ", the program's record " << ::testing::PrintToString(record());
