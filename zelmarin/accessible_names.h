@@ -13,7 +13,9 @@
 // the forms once they exist, through the window layer (window_layer/control.h, labels.h),
 // and leaves everything else of the forms as it is. The windows and the main menu are
 // named by each back-end's own part (accessible_names_qt.cpp; on Windows they are read by
-// their captions, accessible_names_win32.cpp).
+// their captions, accessible_names_win32.cpp). Through Qt a screen reader reads the names
+// only once it has turned Qt's accessibility on, so start-up names nothing until then
+// (ApplyAccessibleNamesWhenAsked).
 
 #include <span>
 
@@ -59,3 +61,9 @@ void ApplyAccessibleNames();
 // ---- Each back-end's part (accessible_names_qt.cpp, accessible_names_win32.cpp) ----
 // Names the form windows and the main menus of the forms created so far.
 void NameWindowsAndMenus();
+// ApplyAccessibleNames for the forms created so far, as soon as assistive technology asks
+// for names: through Qt when its accessibility is turned on (Qt's bridge to the screen
+// readers does it when one runs; at once if it is on already), and for every form created
+// after that as it is created; on Windows at once (the system reads the controls at any
+// time).
+void ApplyAccessibleNamesWhenAsked();

@@ -1,6 +1,7 @@
 // The form windows and the main menus for Qt's accessibility: a window by the table's row
 // for the form, the menu bar as the main menu, a submenu by its caption.
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,4 +43,33 @@ void NameWindowsAndMenus() {
     }
     NameMenus(form->Window());
   }
+}
+
+namespace {
+
+// Whether Qt's accessibility has been turned on in this process: from then on the forms
+// are named as they are created.
+bool AccessibilityTurnedOn = false;
+
+class NamesWhenTurnedOn : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    if (!active) return;
+    AccessibilityTurnedOn = true;
+    ApplyAccessibleNames();
+  }
+};
+
+}  // namespace
+
+// The names, set at start-up, would cost each control an accessibility event and an
+// interface of Qt's made for it, for no one to read, and each change of a caption or a
+// colour would be told to no one.
+void ApplyAccessibleNamesWhenAsked() {
+  // Never removed: Qt's list of observers goes at the end of the process before this one.
+  static NamesWhenTurnedOn observer;
+  static const bool installed = (QAccessible::installActivationObserver(&observer), true);
+  (void)installed;
+  if (QAccessible::isActive()) AccessibilityTurnedOn = true;
+  if (AccessibilityTurnedOn) ApplyAccessibleNames();
 }

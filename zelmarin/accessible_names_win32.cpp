@@ -4,3 +4,5 @@
 #include "zelmarin/accessible_names.h"
 
 void NameWindowsAndMenus() {}
+
+void ApplyAccessibleNamesWhenAsked() { ApplyAccessibleNames(); }

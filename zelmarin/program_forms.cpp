@@ -23,5 +23,5 @@ void CreateProgramForms() {
   Application.CreateForm(DopForm);
   Application.CreateForm(AboutForm);
   Application.CreateForm(MemoryForm);
-  ApplyAccessibleNames();
+  ApplyAccessibleNamesWhenAsked();
 }

@@ -4,7 +4,9 @@
 // the result field has a description. What a sighted user reads off a text or a colour
 // is there in words too: the waiting operator and the hint strip in their names and
 // texts, the active input and the fresh or stale result in their descriptions; the
-// result field reports itself read-only and nothing else.
+// result field reports itself read-only and nothing else. A screen reader reads them once
+// it has turned Qt's accessibility on, as Qt's bridge to it does when it starts: each test
+// does that first.
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -27,7 +29,13 @@
 
 namespace {
 
-using AccessibilityTest = ProgramTest;
+class AccessibilityTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    QAccessible::setActive(true);
+  }
+};
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
@@ -47,7 +55,7 @@ std::string Where(const TForm& form, const QWidget* widget) {
   return form.Name() + "." + widget->objectName().toStdString() + " (" + widget->metaObject()->className() + ")";
 }
 
-TEST_F(AccessibilityTest, EveryWindowAndControlHasARussianName) {
+void ExpectEveryWindowAndControlNamed() {
   for (const auto& form : Application.Forms()) {
     const QString windowName = AccessibleText(form->Window(), QAccessible::Name);
     EXPECT_TRUE(HasCyrillic(windowName)) << form->Name() << " window: '" << windowName.toStdString() << "'";
@@ -57,6 +65,16 @@ TEST_F(AccessibilityTest, EveryWindowAndControlHasARussianName) {
       EXPECT_TRUE(HasCyrillic(name)) << Where(*form, control->Widget()) << ": '" << name.toStdString() << "'";
     }
   }
+}
+
+TEST_F(AccessibilityTest, EveryWindowAndControlHasARussianName) { ExpectEveryWindowAndControlNamed(); }
+
+// Forms created while accessibility is on are named as they are created: the program's
+// forms made anew, without accessibility being turned on again.
+TEST_F(AccessibilityTest, FormsCreatedWhileAccessibilityIsOnAreNamed) {
+  ProgramTest::TearDown();
+  ProgramTest::SetUp();
+  ExpectEveryWindowAndControlNamed();
 }
 
 // Whatever can take the keyboard focus inside a window (also the text field inside the
