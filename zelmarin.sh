@@ -58,6 +58,10 @@ X_TOOLS_PACKAGES=(
   x11-utils                    # xwininfo, xprop: the windows' names, state and properties
   libx11-dev                   # Xlib, for the test programs and the stopwatch that talk to the server
 )
+# A real window manager on the X server: test, bench (bench/startup.sh --window-manager).
+WINDOW_MANAGER_PACKAGES=(
+  openbox                      # openbox with its stock settings: frames and places the windows
+)
 # GoogleTest for the Linux build's tests: test, windows (the program that lists the
 # core's results is built on it).
 GTEST_PACKAGES=(
@@ -67,7 +71,6 @@ GTEST_PACKAGES=(
 TEST_PACKAGES=(
   python3                      # tools/include_cycles.py: the window layer's include graph
   locales                      # ru_RU.UTF-8, the locale with a decimal comma that tests also run under
-  openbox                      # a real window manager on the X server
   xfwm4 marco                  # more X11 window managers that know a window's frame before they map it
   mate-settings-daemon-common  # the mouse settings' schema, without which marco ends at its start
   fluxbox                      # an X11 window manager that tells the frame only after the map
@@ -97,6 +100,8 @@ WINDOWS_PACKAGES=(
 BENCH_PACKAGES=(
   libbenchmark-dev             # Google Benchmark
   pkg-config                   # bench/startup.sh builds a bare Qt window and an X11 stopwatch with it
+  libxdamage-dev               # the stopwatch sees the program's first picture (the X DAMAGE extension)
+  valgrind                     # bench/startup.sh --instructions counts the start-up's instructions
 )
 # The fuzzer: fuzz.
 FUZZ_PACKAGES=(
@@ -198,7 +203,8 @@ case "${1:-run}" in
   test)
     install_missing "${BUILD_PACKAGES[@]}" "${COMPILER_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" \
                     "${FONT_PACKAGES[@]}" "${X_SERVER_PACKAGES[@]}" "${X_TOOLS_PACKAGES[@]}" \
-                    "${GTEST_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+                    "${WINDOW_MANAGER_PACKAGES[@]}" "${GTEST_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+                    "${WINDOWS_PACKAGES[@]}"
     install_comma_locale
     configure -DZELMARIN_WITH_TESTS=ON -DZELMARIN_WITH_BENCHMARKS=OFF
     cmake --build "$BUILD_DIR" -j "$JOBS"
@@ -217,7 +223,7 @@ case "${1:-run}" in
     ;;
   bench)
     install_missing "${BUILD_PACKAGES[@]}" "${COMPILER_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${FONT_PACKAGES[@]}" \
-                    "${X_SERVER_PACKAGES[@]}" "${X_TOOLS_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+                    "${X_SERVER_PACKAGES[@]}" "${X_TOOLS_PACKAGES[@]}" "${WINDOW_MANAGER_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
     configure -DZELMARIN_WITH_TESTS=OFF -DZELMARIN_WITH_BENCHMARKS=ON
     cmake --build "$BUILD_DIR" -j "$JOBS"
     [[ ${2:-} == --build-only ]] && exit 0
@@ -229,7 +235,8 @@ case "${1:-run}" in
     ;;
   soak)
     install_missing "${BUILD_PACKAGES[@]}" "${COMPILER_PACKAGES[@]}" "${PROGRAM_PACKAGES[@]}" "${FONT_PACKAGES[@]}" \
-                    "${X_SERVER_PACKAGES[@]}" "${X_TOOLS_PACKAGES[@]}" "${GTEST_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+                    "${X_SERVER_PACKAGES[@]}" "${X_TOOLS_PACKAGES[@]}" "${WINDOW_MANAGER_PACKAGES[@]}" "${GTEST_PACKAGES[@]}" \
+                    "${TEST_PACKAGES[@]}"
     install_comma_locale
     ZELMARIN_SANITIZE_BUILD_DIR=$SANITIZE_BUILD_DIR exec tests/ui/random_session/soak.sh "${2:-20}"
     ;;
