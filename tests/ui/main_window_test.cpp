@@ -65,11 +65,15 @@ TEST_F(MainWindowTest, TheWindowShowsTheProgramsIcon) {
   EXPECT_EQ(picture.pixel(3, 1), qRgb(0x20, 0x30, 0x20));
 }
 
-TEST_F(MainWindowTest, TheOpenedOperationListShowsItsItemsThirteenPixelsHigh) {
+// The list is made when it first opens, in the box's font.
+TEST_F(MainWindowTest, TheOpenedOperationListShowsItsItemsInTheBoxsFontThirteenPixelsHigh) {
   auto* box = qobject_cast<QComboBox*>(ui.Widget("ComboBox1"));
   ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->findChild<QAbstractItemView*>(), nullptr) << "the list is made before it opens";
   box->showPopup();
   const QAbstractItemView* view = box->view();
+  EXPECT_TRUE(box->font().bold());
+  EXPECT_EQ(view->font(), box->font());
   ASSERT_EQ(view->model()->rowCount(), 6);
   for (int row = 0; row < 6; ++row) {
     EXPECT_EQ(view->visualRect(view->model()->index(row, 0)).height(), 13) << row;

@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 
 #include "window_layer/qt/qt_internal.h"
@@ -94,6 +95,20 @@ class ComboWidget : public Routed<QComboBox> {
   }
 
  protected:
+  // Qt's box hands a new font on to its opened list, making the list for that when there
+  // is none yet: its item view and frame, most of the box's cost at start-up. The list
+  // takes the box's font when it is made anyway (it inherits it), so until then the box
+  // takes a new font as Qt's box does otherwise: its edit placed anew, itself redrawn (its
+  // size is the form's, not the font's).
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange && findChild<QAbstractItemView*>() == nullptr) {
+      QResizeEvent placed(size(), size());
+      QComboBox::resizeEvent(&placed);
+      QWidget::changeEvent(e);
+      return;
+    }
+    QComboBox::changeEvent(e);
+  }
   // Enter in the box's edit does nothing (the window system's box would look the text
   // up among the items and count it as a pick).
   void HandOnKey(QKeyEvent* e) override {
