@@ -4,8 +4,10 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QWidget>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 #include "window_layer/application_names.h"
 #include "window_layer/message_box.h"
@@ -16,6 +18,28 @@
 TApplication Application;
 
 namespace {
+
+// Qt's own texts in Russian, read from Qt's translations at the first text asked of them
+// (a field's context menu, the buttons of a box): no window shows one at start-up. Until
+// then they say they hold none, so that installing them announces no change of language,
+// which would ask them for the layout direction (left to right, as without them).
+class QtTextsInRussian : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return !read_.load() || texts_.isEmpty(); }
+  QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override {
+    std::call_once(reading_, [this] {
+      (void)texts_.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+      read_ = true;
+    });
+    return texts_.translate(context, sourceText, disambiguation, n);
+  }
+
+ private:
+  mutable std::once_flag reading_;
+  mutable std::atomic<bool> read_ = false;
+  mutable QTranslator texts_;
+};
 
 bool InitializingWindowSystem = false;
 QtMessageHandler PreviousMessageHandler = nullptr;
@@ -98,10 +122,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   qt_->setQuitOnLastWindowClosed(false);
   // The window system's own texts (the fields' context menu, its dialogs' buttons) are
   // Russian like the program's, whatever the user's locale.
-  auto* translations = new QTranslator(qt_.get());
-  if (translations->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(translations);
-  }
+  QCoreApplication::installTranslator(new QtTextsInRussian(qt_.get()));
   if (QStyle* style = CreateProgramStyle()) QApplication::setStyle(style);
   if (!ApplicationTitle().empty()) qt_->setApplicationName(ToQString(ApplicationTitle()));
   // The window system's own texts (menu bars, message boxes, the help window) are in the
