@@ -212,6 +212,10 @@ void TForm::Show() {
   // manager is asked for it before then.
   if (!window_->isVisible()) {
     layer::AskFrameBeforeFirstShowing(window_);
+    // The window manager answers while the controls are made ready (their fonts given,
+    // their texts measured), which the showing would do first anyway.
+    PrepareControls();
+    layer::AwaitFrameAnswer(window_);
     QMargins frame;
     if (layer::StatedFrame(window_, frame)) {
       layer::GeometryOf(window_).MoveTo(window_, OuterLeft(), OuterTop(), frame);

@@ -16,14 +16,16 @@
 namespace layer {
 namespace {
 
-// Marks a window whose frame was asked for.
+// Marks a window whose frame was asked for, and one whose answer has not been read yet.
 constexpr const char* kFrameAsked = "zelmarinFrameAsked";
+constexpr const char* kFrameAwaited = "zelmarinFrameAwaited";
 
 // The window manager answers the request by setting the property; it does so at once, so
 // a short wait is enough. The guard only keeps a window manager that never answers from
-// holding up the showing.
+// holding up the showing. The property is looked at again every 0.2 ms: a window manager
+// answers within a millisecond or two, which a wait in whole milliseconds would round up.
 constexpr auto kAnswerGuard = std::chrono::milliseconds(250);
-constexpr auto kAnswerPoll = std::chrono::milliseconds(1);
+constexpr auto kAnswerPoll = std::chrono::microseconds(200);
 
 bool Decorated(const QWidget* window) { return !(window->windowFlags() & Qt::FramelessWindowHint); }
 
@@ -90,15 +92,14 @@ bool ReadExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, 
   return found;
 }
 
-// Asks the window manager for the frame of `window` (made now, not mapped yet) and waits
-// for its answer, the property on the window.
-void AskFrame(QWidget* window) {
+// Asks the window manager for the frame of `window` (made now, not mapped yet); false when
+// there is no answer to wait for (the frame is stated already, or cannot be asked for).
+bool AskFrame(QWidget* window) {
   xcb_connection_t* c = Connection();
-  if (c == nullptr || !RequestSupported(c)) return;
+  if (c == nullptr || !RequestSupported(c)) return false;
   const auto id = static_cast<xcb_window_t>(window->winId());
-  const xcb_atom_t extents = ExtentsAtom(c);
   QMargins frame;
-  if (ReadExtents(c, id, extents, frame)) return;
+  if (ReadExtents(c, id, ExtentsAtom(c), frame)) return false;
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;
   event.format = 32;
@@ -107,6 +108,16 @@ void AskFrame(QWidget* window) {
   xcb_send_event(c, 0, Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&event));
   xcb_flush(c);
+  return true;
+}
+
+// Waits for the window manager's answer to AskFrame, the property on the window.
+void AwaitFrame(QWidget* window) {
+  xcb_connection_t* c = Connection();
+  if (c == nullptr) return;
+  const auto id = static_cast<xcb_window_t>(window->internalWinId());
+  const xcb_atom_t extents = ExtentsAtom(c);
+  QMargins frame;
   const auto start = std::chrono::steady_clock::now();
   while (!ReadExtents(c, id, extents, frame) && std::chrono::steady_clock::now() - start < kAnswerGuard) {
     std::this_thread::sleep_for(kAnswerPoll);
@@ -177,7 +188,13 @@ bool FrameKnown(const QWidget* window) {
 void AskFrameBeforeFirstShowing(QWidget* window) {
   if (!Decorated(window) || window->isVisible() || window->property(kFrameAsked).toBool()) return;
   window->setProperty(kFrameAsked, true);
-  AskFrame(window);
+  if (AskFrame(window)) window->setProperty(kFrameAwaited, true);
+}
+
+void AwaitFrameAnswer(QWidget* window) {
+  if (!window->property(kFrameAwaited).toBool()) return;
+  window->setProperty(kFrameAwaited, false);
+  AwaitFrame(window);
 }
 
 bool AwaitFrame(QWidget* window, std::function<void(const QMargins&)> stated) {

@@ -30,9 +30,11 @@ QMargins FrameOf(const QWidget* window);
 bool FrameKnown(const QWidget* window);
 
 // Before the first showing of a decorated window: asks the window manager for the frame
-// it will draw, and waits a moment for the answer. Nothing where the window manager does
-// not offer it, nor later (the frame is stated then).
+// it will draw, and AwaitFrameAnswer waits a moment for the answer, which the window
+// manager gives while the program goes on between the two. Nothing where the window
+// manager does not offer it, nor later (the frame is stated then).
 void AskFrameBeforeFirstShowing(QWidget* window);
+void AwaitFrameAnswer(QWidget* window);
 
 // For a decorated window about to be shown whose frame is not stated yet: `stated` runs
 // once, from the message loop, when the window manager states it. False, and nothing
