@@ -20,11 +20,27 @@ TMouseButton ToMouseButton(int button) {
 
 }  // namespace
 
+// A control is one of its form's controls from its making on, whether or not its window
+// has been made yet.
 TControl::TControl(TControl* parent, std::string name) : name_(std::move(name)), parent_(parent) {
   if (parent_ != nullptr) {
     form_ = parent_->OwnerForm();
     color_ = parent_->Color();
     font_ = parent_->Font();
+    if (form_ != nullptr) form_->RegisterControl(this);
+  }
+}
+
+layer::NativeWidget* TControl::Widget() const {
+  if (form_ != nullptr) form_->MakeWindows();
+  return widget_;
+}
+
+void TControl::WithWindow(std::function<void()> step) {
+  if (form_ != nullptr) {
+    form_->WhenWindowsMade(std::move(step));
+  } else {
+    step();
   }
 }
 

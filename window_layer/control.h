@@ -26,6 +26,7 @@
 // system for the control's help context or keyword (window_layer/help.h).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,7 +112,9 @@ class TControl : public TObject, public layer::EventTarget {
   TKeyPressEvent OnKeyPress;
 
   // ---- Used by the layer itself ----
-  layer::NativeWidget* Widget() const { return widget_; }
+  // The control's window in the window system; asking for it makes the windows of its
+  // form, which may wait until they are needed (TForm::MakeWindows).
+  layer::NativeWidget* Widget() const;
   // The routing of the window system's events; each handler runs through Dispatch.
   // RouteKey runs OnKeyDown, the help on F1, then OnKeyPress for `character` (-1 for a
   // key that gives none); returns the character to hand on, 0 when it was discarded.
@@ -142,6 +145,9 @@ class TControl : public TObject, public layer::EventTarget {
  protected:
   // A control on `parent` (a form or a panel); the widget is made by the subclass.
   TControl(TControl* parent, std::string name);
+  // Runs `step`, work on the control's window, now, or when its form makes its windows
+  // (TForm::WhenWindowsMade).
+  void WithWindow(std::function<void()> step);
   // Attaches the widget, names it, gives it the parent's client widget and the
   // default font; called once by the constructor of the subclass.
   void Attach(layer::NativeWidget* widget);

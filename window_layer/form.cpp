@@ -55,8 +55,26 @@ TControl* TForm::FirstFocusControl() const {
   return first;
 }
 
+void TForm::MakeWindows() const {
+  if (windowsMade_) return;
+  windowsMade_ = true;
+  // Work asked for from here on is done at once.
+  const std::vector<std::function<void()>> waiting = std::move(waitingForWindows_);
+  waitingForWindows_.clear();
+  for (const auto& step : waiting) step();
+}
+
+void TForm::WhenWindowsMade(std::function<void()> step) {
+  if (windowsMade_) {
+    step();
+  } else {
+    waitingForWindows_.push_back(std::move(step));
+  }
+}
+
 void TForm::PrepareControls() {
   if (controlsPrepared_) return;
+  MakeWindows();
   controlsPrepared_ = true;
   ApplyWaitingAppearance();
   for (TControl* control : controls_) control->FormShowing();

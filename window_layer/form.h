@@ -10,13 +10,20 @@
 // Top, Width, Height, SetLeft, SetTop and SetBounds, in a parent's client pixels, are no
 // form's.
 //
-// The window is made when the application creates the form (TApplication::CreateForm):
-// the layer fills the standard creation parameters from BorderStyle and BorderIcons
-// and hands them to the virtual AdjustWindowStyle, which a form may override:
+// The window's style is settled when the application creates the form
+// (TApplication::CreateForm): the layer fills the standard creation parameters from
+// BorderStyle and BorderIcons and hands them to the virtual AdjustWindowStyle, which a
+// form may override:
 //   void AdjustWindowStyle(TCreateParams& Params) override {
 //     TForm::AdjustWindowStyle(Params);            // the standard parameters first
 //     Params.Style ^= WS_THICKFRAME | WS_MAXIMIZEBOX;
 //   }
+//
+// A form and its controls exist, with their state and handlers, from their making. The
+// windows of the window system that show them (the form's own and its controls') may be
+// made later, when they are first needed: at the form's first showing, or when anything
+// asks for one of them or for what only they know (MakeWindows). Until then the layer's
+// work on them waits, in its order, and is done then as it would have been at once.
 
 #include <functional>
 #include <string>
@@ -102,7 +109,17 @@ class TForm : public TControl {
   void RegisterControl(TControl* control);
   void UnregisterControl(TControl* control);
   void CreateHandle();  // runs AdjustWindowStyle and applies the window kind
-  layer::NativeWidget* Window() const { return window_; }
+  layer::NativeWidget* Window() const {
+    MakeWindows();
+    return window_;
+  }
+  // Makes the windows of the form and its controls now, if they wait to be made, doing
+  // the work on them that waited, in its order.
+  void MakeWindows() const;
+  bool WindowsMade() const { return windowsMade_; }
+  // Runs `step`, work on the form's or a control's window, now, or when MakeWindows
+  // makes them.
+  void WhenWindowsMade(std::function<void()> step);
   void AttachMenu(TMainMenu* menu, layer::NativeWidget* bar);
   void ApplyTabOrder();
   bool Modal() const { return modal_; }
@@ -137,6 +154,10 @@ class TForm : public TControl {
   TCreateParams params_;
   int alpha_ = 255;
   bool handleCreated_ = false;
+  // False while the windows wait to be made (the Qt back-end's forms start so, the Win32
+  // back-end makes them at once); the work on them that waits till then.
+  mutable bool windowsMade_ = true;
+  mutable std::vector<std::function<void()>> waitingForWindows_;
   bool controlsPrepared_ = false;
   bool modal_ = false;
   std::vector<TControl*> controls_;

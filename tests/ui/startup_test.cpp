@@ -41,6 +41,36 @@ TEST_F(StartupTest, FourFormsInTheirOrderOnlyTheMainWindowShown) {
   EXPECT_EQ(Application.HelpFile(), "DEDAVI.HLP");
 }
 
+// A form not shown yet has its controls, with their state and handlers, but no widgets:
+// they are made, with all that the form set, when it first shows or when one of them is
+// asked for.
+TEST_F(StartupTest, AFormNotShownYetGetsItsWidgetsWhenItShowsOrWhenOneIsAskedFor) {
+  const auto widgetsOf = [](const char* form) {
+    const QString window = QString::fromLatin1(form) + QStringLiteral("Window");
+    int count = 0;
+    for (const QWidget* widget : QApplication::allWidgets()) {
+      if (widget->window()->objectName() == window) ++count;
+    }
+    return count;
+  };
+  for (const char* form : {"DopForm", "AboutForm", "MemoryForm"}) EXPECT_EQ(widgetsOf(form), 0) << form;
+  EXPECT_EQ(DopForm->FindControl("SinButton"), &DopForm->SinButton);
+  EXPECT_TRUE(DopForm->SinButton.OnClick);
+  EXPECT_FALSE(DopForm->Visible());
+  EXPECT_EQ(widgetsOf("DopForm"), 0);
+
+  EXPECT_EQ(DopForm->SinButton.Caption(), "Sin");
+  EXPECT_TRUE(DopForm->RadioButton1.Checked());
+  EXPECT_GE(widgetsOf("DopForm"), 17) << "the window, its surface and its sixteen controls";
+  EXPECT_FALSE(DopForm->Visible());
+
+  MemoryForm->Show();
+  EXPECT_GE(widgetsOf("MemoryForm"), 8);
+  EXPECT_TRUE(MemoryForm->Edit3.ReadOnly());
+  MemoryForm->Hide();
+  EXPECT_EQ(widgetsOf("AboutForm"), 0);
+}
+
 // A panel gets its window of the window system at its first showing, not at start-up;
 // shown, it stays over the main window.
 TEST_F(StartupTest, APanelGetsItsWindowAtItsFirstShowingOverTheMainWindow) {

@@ -131,12 +131,14 @@ class ComboWidget : public Routed<QComboBox> {
 static layer::ComboWidget* Combo(const TControl* c) { return static_cast<layer::ComboWidget*>(c->Widget()); }
 
 TComboBox::TComboBox(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
-  auto* widget = new layer::ComboWidget(this);
   SetColor(clWindow);
   SetClicksFromWidget();
-  Attach(widget);
-  QObject::connect(widget->Edit(), &QLineEdit::textEdited, widget, [this](const QString&) { RouteEdited(); });
-  QObject::connect(widget, qOverload<int>(&QComboBox::activated), widget, [this](int index) { RoutePicked(index); });
+  WithWindow([this] {
+    auto* widget = new layer::ComboWidget(this);
+    Attach(widget);
+    QObject::connect(widget->Edit(), &QLineEdit::textEdited, widget, [this](const QString&) { RouteEdited(); });
+    QObject::connect(widget, qOverload<int>(&QComboBox::activated), widget, [this](int index) { RoutePicked(index); });
+  });
 }
 
 std::string TComboBox::Text() const { return FromQString(Combo(this)->currentText()); }

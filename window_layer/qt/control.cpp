@@ -29,7 +29,6 @@ void TControl::Attach(QWidget* widget) {
     fontPending_ = true;  // the parent's font; a form keeps the application's until SetFont
   }
   widget_->setMouseTracking(true);
-  if (form_ != nullptr && form_ != this) form_->RegisterControl(this);
   ColorChanged();
 }
 
@@ -68,9 +67,15 @@ int TControl::Height() const {
   PrepareForm();
   return widget_->height();
 }
-void TControl::SetLeft(int left) { widget_->move(left, widget_->y()); }
-void TControl::SetTop(int top) { widget_->move(widget_->x(), top); }
-void TControl::SetBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
+void TControl::SetLeft(int left) {
+  WithWindow([this, left] { widget_->move(left, widget_->y()); });
+}
+void TControl::SetTop(int top) {
+  WithWindow([this, top] { widget_->move(widget_->x(), top); });
+}
+void TControl::SetBounds(int left, int top, int width, int height) {
+  WithWindow([=, this] { widget_->setGeometry(left, top, width, height); });
+}
 
 void TControl::ApplyColor() {
   QPalette palette = widget_->palette();
@@ -81,17 +86,23 @@ void TControl::ApplyColor() {
 }
 
 void TControl::SetCursor(TCursor cursor) {
-  if (cursor == TCursor::crHandPoint) widget_->setCursor(Qt::PointingHandCursor);
-  else widget_->unsetCursor();
+  WithWindow([this, cursor] {
+    if (cursor == TCursor::crHandPoint) widget_->setCursor(Qt::PointingHandCursor);
+    else widget_->unsetCursor();
+  });
 }
 
-bool TControl::Visible() const { return !widget_->isHidden(); }
-void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
-bool TControl::Enabled() const { return widget_->isEnabled(); }
-void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+bool TControl::Visible() const { return !Widget()->isHidden(); }
+void TControl::SetVisible(bool visible) {
+  WithWindow([this, visible] { widget_->setVisible(visible); });
+}
+bool TControl::Enabled() const { return Widget()->isEnabled(); }
+void TControl::SetEnabled(bool enabled) {
+  WithWindow([this, enabled] { widget_->setEnabled(enabled); });
+}
 
 void TControl::SetFocus() {
-  QWidget* window = widget_->window();
+  QWidget* window = Widget()->window();
   if (window->isVisible() && !window->isActiveWindow()) {
     window->raise();
     window->activateWindow();
@@ -103,7 +114,7 @@ void TControl::SetFocus() {
 
 bool TControl::Focused() const {
   QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr) focus = widget_->window()->focusWidget();
+  if (focus == nullptr) focus = Widget()->window()->focusWidget();
   if (focus == nullptr) return false;
   if (focus == widget_ || widget_->focusProxy() == focus) return true;
   // A drop-down box has the focus when its own edit has it.
@@ -111,23 +122,29 @@ bool TControl::Focused() const {
   return box != nullptr && box->lineEdit() == focus;
 }
 
-void TControl::SetTabStop(bool tabStop) { widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
+void TControl::SetTabStop(bool tabStop) {
+  WithWindow([this, tabStop] { widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); });
+}
 
 // Qt announces each change of a widget's name and description itself. The edit inside a
 // drop-down box, which takes the focus for it, is read by the same texts.
 bool TControl::SetAccessibleName(const std::string& name) {
-  widget_->setAccessibleName(ToQString(name));
-  if (auto* box = qobject_cast<QComboBox*>(widget_); box != nullptr && box->lineEdit() != nullptr) {
-    box->lineEdit()->setAccessibleName(ToQString(name));
-  }
+  WithWindow([this, name] {
+    widget_->setAccessibleName(ToQString(name));
+    if (auto* box = qobject_cast<QComboBox*>(widget_); box != nullptr && box->lineEdit() != nullptr) {
+      box->lineEdit()->setAccessibleName(ToQString(name));
+    }
+  });
   return true;
 }
 
 void TControl::ShowAccessibleDescription(const std::string& description) {
-  widget_->setAccessibleDescription(ToQString(description));
-  if (auto* box = qobject_cast<QComboBox*>(widget_); box != nullptr && box->lineEdit() != nullptr) {
-    box->lineEdit()->setAccessibleDescription(ToQString(description));
-  }
+  WithWindow([this, description] {
+    widget_->setAccessibleDescription(ToQString(description));
+    if (auto* box = qobject_cast<QComboBox*>(widget_); box != nullptr && box->lineEdit() != nullptr) {
+      box->lineEdit()->setAccessibleDescription(ToQString(description));
+    }
+  });
 }
 
 bool TControl::StartsWindowMove(int button, int x, int y) {

@@ -226,10 +226,12 @@ class EditWidget : public Routed<QLineEdit> {
 }  // namespace layer
 
 TEdit::TEdit(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
-  auto* widget = new layer::EditWidget(this);
   SetColor(clWindow);
-  Attach(widget);
-  QObject::connect(widget, &QLineEdit::textChanged, widget, [this](const QString&) { RouteChange(); });
+  WithWindow([this] {
+    auto* widget = new layer::EditWidget(this);
+    Attach(widget);
+    QObject::connect(widget, &QLineEdit::textChanged, widget, [this](const QString&) { RouteChange(); });
+  });
 }
 
 static QLineEdit* LineEdit(const TControl* c) { return static_cast<QLineEdit*>(c->Widget()); }
@@ -252,8 +254,10 @@ void TEdit::FontApplied() {
 bool TEdit::ReadOnly() const { return LineEdit(this)->isReadOnly(); }
 // A read-only field is read through the layer's interface (qt/accessibility.h).
 void TEdit::SetReadOnly(bool readOnly) {
-  LineEdit(this)->setReadOnly(readOnly);
-  layer::UseOwnAccessible(Widget(), layer::OwnAccessible::ReadOnlyField);
+  WithWindow([this, readOnly] {
+    LineEdit(this)->setReadOnly(readOnly);
+    layer::UseOwnAccessible(Widget(), layer::OwnAccessible::ReadOnlyField);
+  });
 }
 
 int TEdit::SelStart() const {

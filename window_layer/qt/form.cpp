@@ -133,24 +133,30 @@ class ClientWidget : public Routed<QWidget> {
 }  // namespace
 }  // namespace layer
 
-TForm::TForm(std::string name) : TControl(nullptr, std::move(name)) {
+// The form's widgets, and its controls', are made when they are first needed
+// (TForm::MakeWindows): a form that start-up makes hidden, never shown, costs none. A
+// form with a main menu has them made with its menu.
+TForm::TForm(std::string name) : TControl(nullptr, std::move(name)), window_(nullptr) {
   SetOwnerForm(this);
-  window_ = new layer::FormWindow(this);
-  window_->setObjectName(QString::fromStdString(Name()) + QStringLiteral("Window"));
-  auto* layout = new QVBoxLayout(window_);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  auto* client = new layer::ClientWidget(this);
-  client->setParent(window_);
-  client->setFixedSize(100, 100);
-  layout->addWidget(client);
   SetAnswersHitTest();
-  Attach(client);
-  client->setAutoFillBackground(true);
-  client->setFocusPolicy(Qt::NoFocus);
-  window_->layout()->activate();
-  layer::GeometryOf(window_).LaidOut(window_);
+  windowsMade_ = false;
+  WithWindow([this] {
+    window_ = new layer::FormWindow(this);
+    window_->setObjectName(QString::fromStdString(Name()) + QStringLiteral("Window"));
+    auto* layout = new QVBoxLayout(window_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* client = new layer::ClientWidget(this);
+    client->setParent(window_);
+    client->setFixedSize(100, 100);
+    layout->addWidget(client);
+    Attach(client);
+    client->setAutoFillBackground(true);
+    client->setFocusPolicy(Qt::NoFocus);
+    window_->layout()->activate();
+    layer::GeometryOf(window_).LaidOut(window_);
+  });
   layer::AddLiveForm(this);
 }
 
@@ -159,8 +165,10 @@ TForm::~TForm() {
   delete window_;  // with the client widget and the menu bar
 }
 
-std::string TForm::Caption() const { return FromQString(window_->windowTitle()); }
-void TForm::SetCaption(const std::string& caption) { window_->setWindowTitle(ToQString(caption)); }
+std::string TForm::Caption() const { return FromQString(Window()->windowTitle()); }
+void TForm::SetCaption(const std::string& caption) {
+  WithWindow([this, caption] { window_->setWindowTitle(ToQString(caption)); });
+}
 
 namespace {
 // The frame around a form's window (window_layer/qt/frame_extents.h); for a window whose
@@ -169,6 +177,7 @@ namespace {
 QMargins FrameOf(const QWidget* window) {
   if (layer::FrameKnown(window)) return layer::FrameOf(window);
   for (const TForm* form : LiveForms()) {
+    if (!form->WindowsMade()) continue;  // not shown yet
     const QWidget* other = form->Window();
     if (other != window && other->isVisible() && !(other->windowFlags() & Qt::FramelessWindowHint)) {
       return layer::FrameOf(other);
@@ -181,31 +190,39 @@ QMargins FrameOf(const QWidget* window) {
 // The layer's own record (window_layer/qt/form_geometry.h): a window may stand at the ends of
 // the 32-bit range, where its corners lie beyond it. The frame is the window manager's
 // (window_layer/qt/frame_extents.h).
-int TForm::OuterLeft() const { return layer::GeometryOf(window_).Left(); }
-int TForm::OuterTop() const { return layer::GeometryOf(window_).Top(); }
-int TForm::OuterWidth() const { return layer::GeometryOf(window_).Width(FrameOf(window_)); }
-int TForm::OuterHeight() const { return layer::GeometryOf(window_).Height(FrameOf(window_)); }
-void TForm::SetOuterLeft(int left) { layer::Place(window_, left, OuterTop()); }
-void TForm::SetOuterTop(int top) { layer::Place(window_, OuterLeft(), top); }
+int TForm::OuterLeft() const { return layer::GeometryOf(Window()).Left(); }
+int TForm::OuterTop() const { return layer::GeometryOf(Window()).Top(); }
+int TForm::OuterWidth() const { return layer::GeometryOf(Window()).Width(FrameOf(window_)); }
+int TForm::OuterHeight() const { return layer::GeometryOf(Window()).Height(FrameOf(window_)); }
+void TForm::SetOuterLeft(int left) {
+  WithWindow([this, left] { layer::Place(window_, left, OuterTop()); });
+}
+void TForm::SetOuterTop(int top) {
+  WithWindow([this, top] { layer::Place(window_, OuterLeft(), top); });
+}
 
 int TForm::ClientWidth() const { return Widget()->width(); }
 int TForm::ClientHeight() const { return Widget()->height(); }
 
 void TForm::SetClientSize(int width, int height) {
-  Widget()->setFixedSize(width, height);
-  window_->layout()->activate();
-  window_->adjustSize();
-  layer::GeometryOf(window_).LaidOut(window_);
+  WithWindow([=, this] {
+    Widget()->setFixedSize(width, height);
+    window_->layout()->activate();
+    window_->adjustSize();
+    layer::GeometryOf(window_).LaidOut(window_);
+  });
 }
 
 void TForm::SetAlphaBlendValue(int alpha) {
   alpha_ = std::clamp(alpha, 0, 255);
-  window_->setWindowOpacity(alpha_ / 255.0);
+  WithWindow([this, opacity = alpha_ / 255.0] { window_->setWindowOpacity(opacity); });
 }
 
-bool TForm::Visible() const { return window_->isVisible(); }
+// A form whose windows are not made yet has not been shown.
+bool TForm::Visible() const { return WindowsMade() && window_->isVisible(); }
 
 void TForm::Show() {
+  MakeWindows();
   CreateHandle();
   KeepOverMainWindow();
   // The frame lands where the form was placed, from the first showing on: the window
@@ -240,11 +257,15 @@ void TForm::Show() {
 // A widget that takes the focus at all: one that is no tab stop takes it from a click.
 bool TForm::TakesFocusOnOpening(const TControl& control) { return control.Widget()->focusPolicy() != Qt::NoFocus; }
 
-void TForm::Hide() { window_->hide(); }
+void TForm::Hide() {
+  if (WindowsMade()) window_->hide();
+}
 
-void TForm::Close() { window_->close(); }
+// Closing runs OnClose also for a window not shown.
+void TForm::Close() { Window()->close(); }
 
 void TForm::ShowModal() {
+  MakeWindows();
   CreateHandle();
   auto* window = static_cast<layer::FormWindow*>(window_);
   modal_ = true;
@@ -271,19 +292,23 @@ void TForm::ShowModal() {
   modal_ = false;
 }
 
-bool TForm::Active() const { return window_->isActiveWindow(); }
+bool TForm::Active() const { return WindowsMade() && window_->isActiveWindow(); }
 
 void TForm::SetIcon(const std::string& imagePath) {
-  QPixmap pixmap(QString::fromStdString(imagePath));
-  if (!pixmap.isNull()) window_->setWindowIcon(pixmap);
+  WithWindow([this, imagePath] {
+    QPixmap pixmap(QString::fromStdString(imagePath));
+    if (!pixmap.isNull()) window_->setWindowIcon(pixmap);
+  });
 }
 
 void TForm::SetIcon(const char* const* xpm) {
-  QPixmap pixmap(xpm);
-  if (!pixmap.isNull()) window_->setWindowIcon(pixmap);
-  // The first icon given stands for the program: the windows without one of their own
-  // (dialogs, message boxes, the help window) show it too.
-  if (!pixmap.isNull() && QApplication::windowIcon().isNull()) QApplication::setWindowIcon(pixmap);
+  WithWindow([this, xpm] {
+    QPixmap pixmap(xpm);
+    if (!pixmap.isNull()) window_->setWindowIcon(pixmap);
+    // The first icon given stands for the program: the windows without one of their own
+    // (dialogs, message boxes, the help window) show it too.
+    if (!pixmap.isNull() && QApplication::windowIcon().isNull()) QApplication::setWindowIcon(pixmap);
+  });
 }
 
 // The fonts and colours wait for the form to be prepared (TControl::UpdateAppearance):
@@ -303,35 +328,38 @@ void TForm::KeepOverMainWindow() {
 }
 
 void TForm::ApplyWindowStyle() {
-  const TWindowKind kind = WindowKindOf(params_);
-  Qt::WindowFlags flags;
-  if (kind.Frameless) {
-    flags = (kind.ToolWindow ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;
-  } else {
-    flags = ((params_.Style & WS_POPUP) ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (kind.CloseButton) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (kind.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
-    if (kind.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
-  }
-  layer::SetWindowFlagsKeepingPlace(window_, flags);
-  auto* frame = static_cast<QFrame*>(window_);
-  if (kind.BorderLine) {
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    frame->setLineWidth(1);
-  } else {
-    frame->setFrameStyle(QFrame::NoFrame);
-  }
-  window_->layout()->setSizeConstraint(kind.Resizable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
-  if (kind.Resizable) {
-    Widget()->setMinimumSize(Widget()->size());
-    Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  }
-  window_->layout()->activate();
-  window_->adjustSize();
-  layer::GeometryOf(window_).LaidOut(window_);
+  WithWindow([this] {
+    const TWindowKind kind = WindowKindOf(params_);
+    Qt::WindowFlags flags;
+    if (kind.Frameless) {
+      flags = (kind.ToolWindow ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;
+    } else {
+      flags = ((params_.Style & WS_POPUP) ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      if (kind.CloseButton) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (kind.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+      if (kind.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    layer::SetWindowFlagsKeepingPlace(window_, flags);
+    auto* frame = static_cast<QFrame*>(window_);
+    if (kind.BorderLine) {
+      frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+      frame->setLineWidth(1);
+    } else {
+      frame->setFrameStyle(QFrame::NoFrame);
+    }
+    window_->layout()->setSizeConstraint(kind.Resizable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    if (kind.Resizable) {
+      Widget()->setMinimumSize(Widget()->size());
+      Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    window_->layout()->activate();
+    window_->adjustSize();
+    layer::GeometryOf(window_).LaidOut(window_);
+  });
 }
 
 void TForm::AttachMenu(TMainMenu* menu, QWidget* bar) {
+  MakeWindows();
   menu_ = menu;
   menuBar_ = bar;
   bar->setParent(window_);
@@ -353,9 +381,11 @@ bool TForm::SelectMenuBar() {
 }
 
 void TForm::LinkTabOrder(const std::vector<TControl*>& ordered) {
-  for (std::size_t i = 1; i < ordered.size(); ++i) {
-    QWidget::setTabOrder(ordered[i - 1]->Widget(), ordered[i]->Widget());
-  }
+  WithWindow([ordered] {
+    for (std::size_t i = 1; i < ordered.size(); ++i) {
+      QWidget::setTabOrder(ordered[i - 1]->Widget(), ordered[i]->Widget());
+    }
+  });
 }
 
 void TForm::ApplyColor() {

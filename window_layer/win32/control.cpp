@@ -167,7 +167,6 @@ void TControl::Attach(WidgetRecord* widget) {
   widget_->control = this;
   layer::win32::GiveName(widget_->hwnd, name_);
   if (parent_ != nullptr) fontPending_ = true;  // the parent's font
-  if (form_ != nullptr && form_ != this) form_->RegisterControl(this);
   ColorChanged();
 }
 
