@@ -79,11 +79,16 @@ class UserEditLimit : public QValidator {
 
 // The width of the longest text of `length` characters that a number drawn in `font`
 // can be: the widest digit throughout, with the one 'E', the one ',' and the two '-' a
-// number may hold in place of digits where they are wider still.
-qreal WidestNumberAdvance(const QFont& font, int length) {
+// number may hold in place of digits where they are wider still. Once the width is past
+// `limit` no further character is measured (each one measured is loaded from the face):
+// the width returned is past `limit` then too.
+qreal WidestNumberAdvance(const QFont& font, int length, qreal limit) {
   const QFontMetricsF metrics(font);
   qreal digit = 0;
-  for (char d = '0'; d <= '9'; ++d) digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(d)));
+  for (char d = '0'; d <= '9'; ++d) {
+    digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(d)));
+    if (digit * length > limit) return digit * length;
+  }
   qreal width = digit * length;
   int digits = length;
   for (char other : {'E', ',', '-', '-'}) {
@@ -91,6 +96,7 @@ qreal WidestNumberAdvance(const QFont& font, int length) {
     if (digits > 0 && advance > digit) {
       width += advance - digit;
       --digits;
+      if (width > limit) return width;
     }
   }
   return width;
@@ -130,7 +136,7 @@ QFont FittedFont(const QFont& designed, int length, int room) {
   for (int pixels = size - 1; pixels >= 6; --pixels) candidates.push_back(at(designed, pixels));
   QFont chosen = candidates.back();
   for (const QFont& candidate : candidates) {
-    const qreal advance = WidestNumberAdvance(candidate, length);
+    const qreal advance = WidestNumberAdvance(candidate, length, room - 1);
     // The advances alone rule most candidates out, before the overhangs are looked up
     // (which loads glyphs of the whole face).
     if (std::ceil(advance) + 1 > room || UsedWidth(candidate, advance) > room) continue;
