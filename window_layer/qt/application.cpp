@@ -11,6 +11,7 @@
 
 #include "window_layer/application_names.h"
 #include "window_layer/message_box.h"
+#include "window_layer/qt/frame_extents.h"
 #include "window_layer/qt/platform_choice.h"
 #include "window_layer/qt/qt_internal.h"
 #include "window_layer/qt/style.h"
@@ -133,6 +134,8 @@ void TApplication::Initialize(int& argc, char** argv) {
   // The core shows its boxes through the application's message box.
   SetMessageSink(
       [](const std::string& text, const std::string& caption, unsigned flags) { MessageBox(text, caption, flags); });
+  // What the first showing of a decorated form asks the X server is asked ahead.
+  layer::LookAheadForFrames();
 }
 
 // The title names the application (and captions the plain message dialogs); it is not

@@ -232,9 +232,8 @@ void TForm::Show() {
     // The window manager answers while the controls are made ready (their fonts given,
     // their texts measured), which the showing would do first anyway.
     PrepareControls();
-    layer::AwaitFrameAnswer(window_);
     QMargins frame;
-    if (layer::StatedFrame(window_, frame)) {
+    if (layer::AwaitFrameAnswer(window_, frame) || layer::StatedFrame(window_, frame)) {
       layer::GeometryOf(window_).MoveTo(window_, OuterLeft(), OuterTop(), frame);
     } else if (!layer::FrameAwaited(window_)) {
       // A window manager that states the frame only after the map places the client
@@ -330,6 +329,7 @@ void TForm::KeepOverMainWindow() {
 void TForm::ApplyWindowStyle() {
   WithWindow([this] {
     const TWindowKind kind = WindowKindOf(params_);
+    if (!kind.Frameless) layer::LookAheadForFrames();
     Qt::WindowFlags flags;
     if (kind.Frameless) {
       flags = (kind.ToolWindow ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;

@@ -29,12 +29,19 @@ QMargins FrameOf(const QWidget* window);
 // window manager stated before its showing.
 bool FrameKnown(const QWidget* window);
 
+// Asks the X server ahead, without waiting for its answers, what asking a window manager
+// for a frame needs: the first call the atoms (as the window system starts), the next
+// what the window manager supports (as a decorated form's window takes its style). The
+// first showing of a form then waits for none of these answers.
+void LookAheadForFrames();
+
 // Before the first showing of a decorated window: asks the window manager for the frame
 // it will draw, and AwaitFrameAnswer waits a moment for the answer, which the window
-// manager gives while the program goes on between the two. Nothing where the window
-// manager does not offer it, nor later (the frame is stated then).
+// manager gives while the program goes on between the two: true with the frame when it
+// came. Nothing where the window manager does not offer it, nor later (the frame is
+// stated then).
 void AskFrameBeforeFirstShowing(QWidget* window);
-void AwaitFrameAnswer(QWidget* window);
+bool AwaitFrameAnswer(QWidget* window, QMargins& frame);
 
 // For a decorated window about to be shown whose frame is not stated yet: `stated` runs
 // once, from the message loop, when the window manager states it. False, and nothing
