@@ -37,7 +37,8 @@ PROGRAM_PACKAGES=(
   qt6-base-dev                 # Qt 6 Widgets, with its window-system plugins (X11, offscreen)
   qt6-wayland                  # Qt's Wayland platform, for a Wayland session without an X display
   libxcb1-dev                  # XCB: the window layer reads the frames the X11 window manager states
-  libwayland-dev               # the Wayland client library: the window layer asks a Wayland display for its seat
+  libwayland-dev               # the Wayland client library's header: the window layer asks a Wayland display for its
+                               # seat, through the library loaded then
   qt6-translations-l10n        # Qt's own texts in Russian (such as the fields' context menu), read at run time
   fonts-dejavu-core            # DejaVu Sans, for any other family a form names
 )

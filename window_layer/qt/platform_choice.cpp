@@ -1,9 +1,12 @@
 #include "window_layer/qt/platform_choice.h"
 
+#include <dlfcn.h>
 #include <wayland-client.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace layer {
 namespace {
@@ -11,6 +14,41 @@ namespace {
 std::string Variable(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
+}
+
+// What the question for a seat needs of libwayland-client, from the library loaded when a
+// Wayland display is asked (Qt's Wayland platform loads it then anyway): linked to the
+// program, the library and the two it needs would be loaded, and their symbols bound, at
+// every start, on X too. Nullptr where it cannot be loaded.
+struct WaylandClient {
+  wl_display* (*connect)(const char* name);
+  void (*disconnect)(wl_display* display);
+  int (*roundtrip)(wl_display* display);
+  wl_proxy* (*marshalFlags)(wl_proxy* proxy, std::uint32_t opcode, const wl_interface* interface, std::uint32_t version,
+                            std::uint32_t flags, ...);
+  std::uint32_t (*version)(wl_proxy* proxy);
+  int (*addListener)(wl_proxy* proxy, void (**implementation)(void), void* data);
+  void (*destroy)(wl_proxy* proxy);
+  const wl_interface* registryInterface;
+};
+
+const WaylandClient* LoadedWaylandClient() {
+  static const WaylandClient* loaded = []() -> const WaylandClient* {
+    void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return nullptr;
+    static WaylandClient client;
+    const auto find = [library](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+      return function != nullptr;
+    };
+    const bool found =
+        find(client.connect, "wl_display_connect") && find(client.disconnect, "wl_display_disconnect") &&
+        find(client.roundtrip, "wl_display_roundtrip") && find(client.marshalFlags, "wl_proxy_marshal_flags") &&
+        find(client.version, "wl_proxy_get_version") && find(client.addListener, "wl_proxy_add_listener") &&
+        find(client.destroy, "wl_proxy_destroy") && find(client.registryInterface, "wl_registry_interface");
+    return found ? &client : nullptr;
+  }();
+  return loaded;
 }
 
 }  // namespace
@@ -52,22 +90,28 @@ WindowSystemSetting CurrentWindowSystemSetting(int argc, char** argv) {
 }
 
 // A connection of its own, closed again before Qt makes its own: the registry's globals
-// after one round trip are what the compositor offers.
+// after one round trip are what the compositor offers. (What the protocol's header does
+// inline for wl_display_get_registry, wl_registry_add_listener and wl_registry_destroy is
+// done here through the loaded library.)
 bool WaylandDisplayHasSeat() {
-  wl_display* display = wl_display_connect(nullptr);
+  const WaylandClient* wl = LoadedWaylandClient();
+  if (wl == nullptr) return true;
+  wl_display* display = wl->connect(nullptr);
   if (display == nullptr) return true;
   bool seat = false;
   static const wl_registry_listener listener = {
       [](void* data, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
-        if (std::strcmp(interface, wl_seat_interface.name) == 0) *static_cast<bool*>(data) = true;
+        if (std::strcmp(interface, "wl_seat") == 0) *static_cast<bool*>(data) = true;
       },
       [](void*, wl_registry*, std::uint32_t) {},
   };
-  wl_registry* registry = wl_display_get_registry(display);
-  wl_registry_add_listener(registry, &listener, &seat);
-  const bool answered = wl_display_roundtrip(display) >= 0;
-  wl_registry_destroy(registry);
-  wl_display_disconnect(display);
+  auto* asking = reinterpret_cast<wl_proxy*>(display);
+  wl_proxy* registry =
+      wl->marshalFlags(asking, WL_DISPLAY_GET_REGISTRY, wl->registryInterface, wl->version(asking), 0, nullptr);
+  wl->addListener(registry, reinterpret_cast<void (**)(void)>(const_cast<wl_registry_listener*>(&listener)), &seat);
+  const bool answered = wl->roundtrip(display) >= 0;
+  wl->destroy(registry);
+  wl->disconnect(display);
   return seat || !answered;
 }
 
