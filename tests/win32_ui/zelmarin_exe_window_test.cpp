@@ -394,6 +394,120 @@ TEST_F(ZelmarinExe, AboutBoxFromTheKeyboardMenu) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(about) && IsWindowEnabled(main_); }));
 }
 
+// A window that opens over the main window and the way it is closed.
+struct WayToClose {
+  const char* name;
+  void (*close)();
+};
+
+struct ReturnCase {
+  const char* what;
+  std::function<void()> prepare;           // the other field, after both are emptied
+  const wchar_t* field;                    // the main window's field that has the keyboard
+  const wchar_t* typed;                    // its text, typed before the window opens
+  std::function<void()> open;              // from that field
+  std::function<HWND()> shown;             // the window once it is shown, else nullptr
+  std::vector<const WayToClose*> closing;  // in a row, the window opened again before each
+};
+
+// A window's name for a message (the names are ASCII).
+std::string NameForMessage(HWND hwnd) {
+  const std::wstring name = NameOf(hwnd);
+  return hwnd == nullptr ? "no window"
+         : name.empty()  ? "a window without a name"
+                         : std::string(name.begin(), name.end());
+}
+
+// The shown help window of the program, or nullptr.
+HWND ShownHelpWindow() {
+  HWND help = FindWindowW(L"ZelmarinHelp", nullptr);
+  return help != nullptr && IsWindowVisible(help) ? help : nullptr;
+}
+
+// When a modal window (the About box, a message box, the error report) or the help
+// window asked for from a field closes, the keyboard is back in the field that had it
+// when the window opened: the next key typed goes there, with no click in between. Both
+// side panels are shown, so that the system has more than one window to activate.
+TEST_F(ZelmarinExe, TheKeyboardIsBackInItsFieldWhenAModalWindowCloses) {
+  static const WayToClose kAltF4{"Alt+F4", [] { KeyWith(VK_MENU, VK_F4); }};
+  static const WayToClose kEnter{"Enter", [] { Key(VK_RETURN); }};
+  static const WayToClose kEscape{"Escape", [] { Key(VK_ESCAPE); }};
+  auto about = [] {
+    Key(VK_F10);
+    Key(VK_RIGHT);
+    Key(VK_RETURN);
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+  };
+  auto enter = [] { Key(VK_RETURN); };
+  auto aboutBox = [&] {
+    HWND form = FormWindow(program_.Id(), L"AboutForm");
+    return form != nullptr && IsWindowVisible(form) ? form : nullptr;
+  };
+  // The program's shown box of that caption.
+  auto box = [&](const wchar_t* caption) {
+    return [this, caption] {
+      for (HWND shown : program_.ShownBoxes())
+        if (TextOf(shown) == caption) return shown;
+      return static_cast<HWND>(nullptr);
+    };
+  };
+  HWND clearFirst = program_.Control(L"Button4");
+  HWND clearSecond = program_.Control(L"Button6");
+  HWND changeSign = program_.Control(L"Button5");
+  ASSERT_TRUE(clearFirst && clearSecond && changeSign);
+  auto nothing = [] {};
+  // clang-format off
+  const ReturnCase cases[] = {
+      {"the About box", nothing, L"Edit1", L"12", about, aboutBox, {&kAltF4, &kAltF4}},
+      {"the About box", nothing, L"Edit2", L"12", about, aboutBox, {&kAltF4}},
+      // A first value and an empty second one, Enter in the second: "Не хватает данных!".
+      {"the box \"Ошибка ввода\"", [&] { TypeInto(edit1_, L"2"); }, L"Edit2", L"", enter, box(L"Ошибка ввода"),
+       {&kEnter, &kEscape}},
+      // -8 ^ 0,5 fails in the power and reaches the error report.
+      {"the error report", [&] { TypeInto(edit1_, L"8"); Click(changeSign); TypeInto(edit1_, L"\r^"); },
+       L"Edit2", L"0,5", enter, box(L"zelmarin"), {&kEnter, &kEscape}},
+      // The help window is no modal one, but asked for from a field it takes the keyboard.
+      {"the help window", nothing, L"Edit1", L"12", [] { Key(VK_F1); }, ShownHelpWindow, {&kAltF4, &kAltF4}},
+  };
+  // clang-format on
+  Key(VK_F10);
+  Key(VK_RETURN);
+  ASSERT_NE(ShownForm(L"DopForm"), nullptr);
+  Click(program_.Control(L"Button1"));  // "П->": the memory panel appears
+  ASSERT_NE(ShownForm(L"MemoryForm"), nullptr);
+  for (const ReturnCase& c : cases) {
+    HWND field = program_.Control(c.field);
+    ASSERT_NE(field, nullptr);
+    Click(clearFirst);
+    Click(clearSecond);
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(edit1_).empty() && TextOf(edit2_).empty(); }));
+    c.prepare();
+    TypeInto(field, c.typed);
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(field) == c.typed && HasFocus(field); }))
+        << c.what << ": the field holds its text and the keyboard";
+    for (const WayToClose* way : c.closing) {
+      SCOPED_TRACE(std::string(c.what) + " opened from " + NameForMessage(field) + ", closed by " + way->name);
+      c.open();
+      HWND shown = nullptr;
+      ASSERT_TRUE(WaitUntil([&] {
+        shown = c.shown();
+        return shown != nullptr && GetForegroundWindow() == shown;
+      })) << "the window opens and is active";
+      way->close();
+      ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(shown) && IsWindowEnabled(main_); })) << "it closes";
+      // The key, and a Backspace that takes it away again, so that the window opens the
+      // same way the next time.
+      Type(L"7");
+      ASSERT_TRUE(WaitUntil([&] { return TextOf(field) == std::wstring(c.typed) + L"7"; }))
+          << "the key reaches the field; the keyboard is in " << NameForMessage(FocusOf(main_))
+          << ", the active window is " << NameForMessage(GetForegroundWindow());
+      Type(L"\b");
+      ASSERT_TRUE(WaitUntil([&] { return TextOf(field) == c.typed; }));
+    }
+  }
+}
+
 // One pixel of an icon that shows none of what lies behind it.
 struct IconPixel {
   int x;

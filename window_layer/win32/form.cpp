@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <vector>
 
 #include "resources/zelmarin.xpm"  // zelmarin_xpm, the picture of the program's icon resource
 #include "window_layer/dispatch.h"
@@ -296,7 +298,36 @@ bool TForm::TakesFocusOnOpening(const TControl& control) {
   return (GetWindowLongW(control.Widget()->hwnd, GWL_STYLE) & WS_TABSTOP) != 0;
 }
 
+namespace {
+
+// A modal form that is shown: the windows it disabled, and where the keyboard was when
+// it opened.
+struct ModalShowing {
+  std::vector<HWND> disabled;
+  layer::win32::KeyboardPlace returnTo;
+};
+
+std::map<const TForm*, ModalShowing>& ModalForms() {
+  static std::map<const TForm*, ModalShowing> forms;
+  return forms;
+}
+
+// Enabled before the modal form is hidden, however it closes: a window that the system
+// activates while it is still disabled takes no focus in its controls (the system puts
+// the focus on the window itself, where no key reaches a field).
+void EnableWhatItDisabled(const TForm* form) {
+  const auto showing = ModalForms().find(form);
+  if (showing == ModalForms().end()) return;
+  for (HWND other : showing->second.disabled) EnableWindow(other, TRUE);
+  showing->second.disabled.clear();
+}
+
+bool ShownModal(void* window) { return IsWindowVisible(static_cast<WidgetRecord*>(window)->hwnd) != FALSE; }
+
+}  // namespace
+
 void TForm::Hide() {
+  EnableWhatItDisabled(this);
   // The main window takes the activation back from a panel or dialog that goes.
   TForm* main = ::MainForm();
   const bool wasActive = GetActiveWindow() == window_->hwnd;
@@ -313,21 +344,18 @@ void TForm::Close() {
   Hide();
 }
 
-namespace {
-bool ShownModal(void* window) { return IsWindowVisible(static_cast<WidgetRecord*>(window)->hwnd) != FALSE; }
-}  // namespace
-
 // The other forms take no input while the modal one is shown; the loop ends when it is
-// hidden (closed).
+// hidden (closed). Then the keyboard goes back to the window and control that had it.
 void TForm::ShowModal() {
   CreateHandle();
   modal_ = true;
-  std::vector<HWND> disabled;
+  ModalShowing& showing = ModalForms()[this];
+  showing = ModalShowing{{}, layer::win32::KeyboardNow()};
   for (TForm* form : LiveForms()) {
     HWND other = form->Window()->hwnd;
     if (form != this && IsWindowEnabled(other)) {
       EnableWindow(other, FALSE);
-      disabled.push_back(other);
+      showing.disabled.push_back(other);
     }
   }
   if (TModalHandler handler = layer::CurrentModalHandler()) {
@@ -337,10 +365,11 @@ void TForm::ShowModal() {
     Show();
     layer::win32::RunMessageLoop(ShownModal, window_);
   }
-  // Enabled again before the dialog goes, so that the system activates the main window.
-  for (HWND other : disabled) EnableWindow(other, TRUE);
   Hide();
+  const layer::win32::KeyboardPlace returnTo = ModalForms()[this].returnTo;
+  ModalForms().erase(this);
   modal_ = false;
+  layer::win32::ReturnKeyboardTo(returnTo);
 }
 
 bool TForm::Active() const { return GetActiveWindow() == window_->hwnd; }

@@ -45,6 +45,9 @@ struct HelpWindowState {
   HWND forward = nullptr;
   HWND text = nullptr;
   HWND focus = nullptr;  // the child that had the focus when the window was left
+  // Where the keyboard was when the help was asked for: it goes back there when the
+  // window is closed, whichever window the system activates next.
+  layer::win32::KeyboardPlace returnTo;
   HFONT buttonFont = nullptr;
   WNDPROC textProc = nullptr;    // the RichEdit's own procedure
   WNDPROC buttonProc = nullptr;  // the buttons' own procedure
@@ -351,7 +354,10 @@ LRESULT CALLBACK HelpProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
       SetFocus(help->focus != nullptr && IsWindowEnabled(help->focus) ? help->focus : help->text);
       return 0;
-    case WM_CLOSE: ShowWindow(hwnd, SW_HIDE); return 0;
+    case WM_CLOSE:
+      ShowWindow(hwnd, SW_HIDE);
+      layer::win32::ReturnKeyboardTo(help->returnTo);
+      return 0;
     case WM_DESTROY: help->window = nullptr; return 0;
     default: break;
   }
@@ -452,6 +458,7 @@ void layer::ShowHelpWindow(const std::string& file, const std::string& html, con
   // Titled as the help file names itself; a file without a title names the program.
   SetWindowTextW(help->window, !help->page.Title.empty() ? FromUtf8(help->page.Title).c_str()
                                                          : (Wide(ApplicationTitle()) + L" - " + Wide(file)).c_str());
+  if (GetActiveWindow() != help->window) help->returnTo = layer::win32::KeyboardNow();
   ShowWindow(help->window, SW_SHOW);
   SetForegroundWindow(help->window);
   SetFocus(help->text);

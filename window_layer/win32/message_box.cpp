@@ -18,15 +18,19 @@ HWND Owner() {
 }  // namespace
 
 // The active form owns the box, which is modal for it (MB_APPLMODAL, the default);
-// MB_SYSTEMMODAL keeps it above every other window too.
+// MB_SYSTEMMODAL keeps it above every other window too. Closed, it gives the keyboard
+// back to the window and control that had it.
 void layer::RunMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+  const layer::win32::KeyboardPlace returnTo = layer::win32::KeyboardNow();
   MessageBoxW(Owner(), Wide(text).c_str(), Wide(caption).c_str(), MB_OK | (flags & (MB_ICONMASK | MB_SYSTEMMODAL)));
+  layer::win32::ReturnKeyboardTo(returnTo);
 }
 
 // No owner, so that the system centres the box on the screen; MB_TASKMODAL keeps the
-// program's windows from taking input while it is shown.
+// program's windows from taking input while it is shown. The system then activates
+// whichever window it likes when the box goes: the keyboard goes back explicitly.
 void layer::RunPlainDialog(const std::string& text) {
-  HWND active = GetActiveWindow();
+  const layer::win32::KeyboardPlace returnTo = layer::win32::KeyboardNow();
   MessageBoxW(nullptr, Wide(text).c_str(), Wide(ApplicationTitle()).c_str(), MB_OK | MB_TASKMODAL);
-  if (active != nullptr && IsWindow(active) && IsWindowVisible(active)) SetActiveWindow(active);
+  layer::win32::ReturnKeyboardTo(returnTo);
 }

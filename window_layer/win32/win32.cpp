@@ -178,4 +178,28 @@ int RunMessageLoop(bool (*until)(void*), void* context) {
   return 0;
 }
 
+KeyboardPlace KeyboardNow() {
+  KeyboardPlace place{GetActiveWindow(), GetFocus()};
+  if (place.focus != nullptr && !IsChild(place.window, place.focus)) place.focus = nullptr;
+  return place;
+}
+
+void ReturnKeyboardTo(const KeyboardPlace& place) {
+  HWND window = place.window;
+  if (window == nullptr || !IsWindow(window) || !IsWindowVisible(window) || !IsWindowEnabled(window)) return;
+  if (GetActiveWindow() != window) {
+    SetForegroundWindow(window);
+    SetActiveWindow(window);
+  }
+  HWND focus = place.focus;
+  if (focus == nullptr || !IsWindow(focus) || !IsChild(window, focus) || !IsWindowVisible(focus) ||
+      !IsWindowEnabled(focus)) {
+    return;
+  }
+  SetFocus(focus);
+  // A form gives it the same control when it is activated again (form.cpp).
+  Widget* widget = WidgetOf(window);
+  if (widget != nullptr && widget->kind == Kind::Form && widget->hwnd == window) widget->lastFocus = focus;
+}
+
 }  // namespace layer::win32

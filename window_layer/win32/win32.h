@@ -151,4 +151,19 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 // returns false. Tab and Shift+Tab move the focus among the tab stops of a form.
 int RunMessageLoop(bool (*until)(void*), void* context);
 
+// Where the keyboard is: the active window of the program and its control that has the
+// focus (nullptr when the window itself has it).
+struct KeyboardPlace {
+  HWND window = nullptr;
+  HWND focus = nullptr;
+};
+KeyboardPlace KeyboardNow();
+// Makes `place.window` active again, with the focus in `place.focus` while that is still
+// one of its shown and enabled controls (else where the window's activation puts it).
+// Nothing happens when the window is gone, hidden or disabled: a modal window shown over
+// it gives the keyboard back itself when it closes. A modal form, a message box and the
+// help window give the keyboard back so, when they close, to where it was when they
+// opened, whichever window the system activates next.
+void ReturnKeyboardTo(const KeyboardPlace& place);
+
 }  // namespace layer::win32
