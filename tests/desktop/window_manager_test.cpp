@@ -408,7 +408,8 @@ TEST_F(WindowManagerTest, DesignedPlaceDockingAndCentringCountTheOuterFrames) {
         "the program counts the frame the window manager drew at the designed place");
     EXPECT_EQ(frame.outer.topLeft(), QPoint(191, 109))
         << "client at " << frame.client.x() << "," << frame.client.y() << ", frame "
-        << ::testing::PrintToString(frame.outer) << ", the program's record " << ::testing::PrintToString(record());
+        << ::testing::PrintToString(frame.outer) << ", the program's record " << ::testing::PrintToString(record())
+        << ", size hints " << ::testing::PrintToString(user.Cardinals(main, "WM_NORMAL_HINTS", "WM_SIZE_HINTS"));
     EXPECT_GT(frame.top, 0) << "the window manager reports no title bar";
 
     for (int placeTry = 0; placeTry < 2; ++placeTry) {

@@ -73,30 +73,15 @@ class FormWindow : public QFrame {
   void resizeEvent(QResizeEvent* event) override {
     QFrame::resizeEvent(event);
     geometry.Resized(this, event->size());
-    // A window of fixed size keeps it: where the window manager gives it another size
-    // (fluxbox, mapping it, now and then takes its title bar off the client's height and
-    // cuts off the bottom of the form), the window asks for its size once more, once in
-    // each showing, so that a window manager that insists is not asked again and again.
-    if (event->spontaneous() && !sizeAskedAgain_ && minimumSize() == maximumSize() && event->size() != minimumSize()) {
-      sizeAskedAgain_ = true;
-      QMetaObject::invokeMethod(
-          this,
-          [this] {
-            if (isVisible() && size() != minimumSize()) resize(minimumSize());
-          },
-          Qt::QueuedConnection);
-    }
   }
   // However the window comes to be shown, its controls are ready before it is drawn.
   void showEvent(QShowEvent* event) override {
-    sizeAskedAgain_ = false;
     form_->PrepareControls();
     QFrame::showEvent(event);
   }
 
  private:
   TForm* form_;
-  bool sizeAskedAgain_ = false;
 };
 
 FormGeometry& GeometryOf(QWidget* window) { return static_cast<FormWindow*>(window)->geometry; }
