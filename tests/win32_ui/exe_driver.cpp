@@ -269,9 +269,19 @@ Program::Program() {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   std::wstring command = L"\"" + ProgramPath() + L"\"";
-  if (!CreateProcessW(ProgramPath().c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process_)) {
-    ADD_FAILURE() << "cannot start " << std::string(ProgramPath().begin(), ProgramPath().end());
+  // Wine, busy, now and then fails to make a process at all (before the program runs a
+  // line of its own): the start is tried three times.
+  DWORD error = 0;
+  bool started = false;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    if (attempt > 0) Sleep(500);
+    started = CreateProcessW(ProgramPath().c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &process_) != FALSE;
+    if (!started) error = GetLastError();
+  }
+  if (!started) {
+    ADD_FAILURE() << "cannot start " << std::string(ProgramPath().begin(), ProgramPath().end()) << " (error " << error
+                  << ")";
     return;
   }
   HWND main = nullptr;
