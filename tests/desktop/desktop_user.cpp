@@ -309,8 +309,7 @@ void DesktopUser::WaitUntilInPlace(const std::string& form) {
               record = QRect(f->OuterLeft(), f->OuterTop(), f->OuterWidth(), f->OuterHeight());
               client = f->Window()->geometry();
             });
-            // The place, not the size: fluxbox now and then keeps the main window at the
-            // size it had before its menu bar was laid out, 18 pixels short.
+            // The place is what a click needs; the opening-place test checks the size.
             return !awaited && record.topLeft() == drawn.outer.topLeft();
           },
           form + " stands where the program placed it")) {
