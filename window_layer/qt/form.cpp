@@ -214,18 +214,23 @@ void TForm::Show() {
   // The frame lands where the form was placed, from the first showing on: the window
   // manager is asked for it before then.
   if (!window_->isVisible()) {
-    // The controls are made ready (their fonts given, their texts measured) and the
-    // layout takes them in, the menu bar with the height of its items in its font, before
-    // the window system's window is made, so that it is made at the form's size: made
-    // smaller and resized by the layout's pass from the message loop after the map, the
-    // main window was now and then kept 18 pixels short by fluxbox, its bottom cut off.
-    PrepareControls();
-    if (menuBar_ != nullptr) menuBar_->updateGeometry();
-    if (QLayout* layout = window_->layout()) {
-      layout->invalidate();
-      layout->activate();
-    }
+    // The window system's window is made at the form's size, and keeps it until the map:
+    // made smaller (the menu bar without the height of its items) and resized by the
+    // layout's pass from the message loop after the map, the main window was now and
+    // then kept 18 pixels short by fluxbox, its bottom cut off.
+    auto layOutNow = [this] {
+      if (menuBar_ != nullptr) menuBar_->updateGeometry();
+      if (QLayout* layout = window_->layout()) {
+        layout->invalidate();
+        layout->activate();
+      }
+    };
+    layOutNow();
     layer::AskFrameBeforeFirstShowing(window_);
+    // The window manager answers while the controls are made ready (their fonts given,
+    // their texts measured), which the showing would do first anyway.
+    PrepareControls();
+    layOutNow();
     QMargins frame;
     if (layer::AwaitFrameAnswer(window_, frame) || layer::StatedFrame(window_, frame)) {
       layer::GeometryOf(window_).MoveTo(window_, OuterLeft(), OuterTop(), frame);
