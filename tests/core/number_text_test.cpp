@@ -13,6 +13,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <ostream>
 #include <string>
@@ -280,8 +281,9 @@ void HoldFlags(unsigned flags) {
 const char* const kFlagTexts[] = {
     "1E-4940", "-1E-4940", "3,6E-4951", "1E-4950", "1E-4999", "0,1", "1,18973149535723E4932", "1E4933", "abc", "7"};
 
-TEST(ParseNumber, LeavesEveryFlagOfBothUnitsAsItWas) {
-  const unsigned flagSets[] = {0x00, 0x02, 0x3F, 0x3D, 0x01 | 0x02, 0x20};
+// Reads each of kFlagTexts with each set of flags pending before, and expects both
+// units' flags as they were.
+void ExpectFlagsKeptByEveryRead(std::initializer_list<unsigned> flagSets) {
   for (unsigned before : flagSets) {
     for (const char* text : kFlagTexts) {
       HoldFlags(before);
@@ -293,19 +295,15 @@ TEST(ParseNumber, LeavesEveryFlagOfBothUnitsAsItWas) {
   HoldFlags(0);
 }
 
+TEST(ParseNumber, LeavesEveryFlagOfBothUnitsAsItWas) {
+  ExpectFlagsKeptByEveryRead({0x00, 0x02, 0x3F, 0x3D, 0x01 | 0x02, 0x20});
+}
+
 TEST(ParseNumber, LeavesEveryFlagAsItWasWhenTheCallerEnabledTraps) {
   // The five traps of the standard enabled; a flag pending before must be one whose trap
   // is masked, the denormal operand's.
   float_traps::Enable(kStandardFlags);
-  for (unsigned before : {0x00u, 0x02u}) {
-    for (const char* text : kFlagTexts) {
-      HoldFlags(before);
-      ParseOutcome(text);
-      const UnitFlags after = HeldFlags();
-      EXPECT_EQ(after, (UnitFlags{before, before})) << '"' << text << "\" flags before 0x" << std::hex << before;
-    }
-  }
-  HoldFlags(0);
+  ExpectFlagsKeptByEveryRead({0x00, 0x02});
   float_traps::DisableAll();
 }
 

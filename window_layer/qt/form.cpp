@@ -215,22 +215,18 @@ void TForm::Show() {
   // manager is asked for it before then.
   if (!window_->isVisible()) {
     // The window system's window is made at the form's size, and keeps it until the map:
-    // made smaller (the menu bar without the height of its items) and resized by the
-    // layout's pass from the message loop after the map, the main window was now and
-    // then kept 18 pixels short by fluxbox, its bottom cut off.
-    auto layOutNow = [this] {
-      if (menuBar_ != nullptr) menuBar_->updateGeometry();
-      if (QLayout* layout = window_->layout()) {
-        layout->invalidate();
-        layout->activate();
-      }
-    };
-    layOutNow();
+    // made smaller (the menu bar without the height of the items it was given while
+    // hidden) and resized by the layout's pass from the message loop after the map, the
+    // main window was now and then kept 18 pixels short by fluxbox, its bottom cut off.
+    QLayout* layout = window_->layout();
+    if (menuBar_ != nullptr) menuBar_->updateGeometry();
+    if (layout != nullptr) layout->activate();
     layer::AskFrameBeforeFirstShowing(window_);
     // The window manager answers while the controls are made ready (their fonts given,
-    // their texts measured), which the showing would do first anyway.
+    // their texts measured), which the showing would do first anyway; what that changes
+    // of the layout is laid out before the map too.
     PrepareControls();
-    layOutNow();
+    if (layout != nullptr) layout->activate();
     QMargins frame;
     if (layer::AwaitFrameAnswer(window_, frame) || layer::StatedFrame(window_, frame)) {
       layer::GeometryOf(window_).MoveTo(window_, OuterLeft(), OuterTop(), frame);
